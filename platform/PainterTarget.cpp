@@ -1,0 +1,294 @@
+#include "platform/PainterTarget.h"
+
+#include "platform/ShapeGeometry.h"
+#include "platform/TextMeasure.h"
+
+#include <algorithm>
+#include <QPaintDevice>
+#include <QPainterPath>
+#include <QPainterPathStroker>
+#include <vector>
+
+namespace vellix {
+
+namespace {
+
+Qt::BrushStyle HatchOf(TBrushStyle style) {
+    switch (style) {
+    case TBrushStyle::Horizontal:
+        return Qt::HorPattern;
+    case TBrushStyle::Vertical:
+        return Qt::VerPattern;
+    case TBrushStyle::FDiagonal:
+        return Qt::FDiagPattern;
+    case TBrushStyle::BDiagonal:
+        return Qt::BDiagPattern;
+    case TBrushStyle::Cross:
+        return Qt::CrossPattern;
+    case TBrushStyle::DiagCross:
+        return Qt::DiagCrossPattern;
+    case TBrushStyle::Solid:
+        return Qt::SolidPattern;
+    case TBrushStyle::Clear:
+        break;
+    }
+    return Qt::NoBrush;
+}
+
+
+QPainterPath RectPath(const QRectF& rect) {
+    QPainterPath path;
+    path.addRect(rect);
+    return path;
+}
+
+} // namespace
+
+TPainterTarget::TPainterTarget(QPaintDevice& device) : ownPainter_(std::make_unique<QPainter>()) {
+    if (ownPainter_->begin(&device)) painter_ = ownPainter_.get();
+    Begin();
+}
+
+TPainterTarget::TPainterTarget(QPainter& painter) {
+    if (painter.isActive()) {
+        painter_ = &painter;
+        painter_->save();
+    }
+    Begin();
+}
+
+TPainterTarget::~TPainterTarget() {
+    if (painter_ && !ownPainter_) painter_->restore();
+}
+
+void TPainterTarget::Begin() {
+    if (!painter_) return;
+    painter_->setRenderHint(QPainter::Antialiasing, false);
+    painter_->setRenderHint(QPainter::TextAntialiasing, true);
+    painter_->setRenderHint(QPainter::SmoothPixmapTransform, true);
+    // Hatches are 8 units apart on the page, not 8 device pixels: the same on paper as in
+    // the preview.
+    painter_->setRenderHint(QPainter::NonCosmeticBrushPatterns, true);
+    painter_->setBackgroundMode(Qt::TransparentMode);
+    const QRect window = painter_->window();
+    const QRect viewport = painter_->viewport();
+    if (viewport.width() > 0 && viewport.height() > 0 && painter_->viewTransformEnabled()) {
+        pixelX_ = static_cast<double>(window.width()) / viewport.width();
+        pixelY_ = static_cast<double>(window.height()) / viewport.height();
+    }
+}
+
+bool TPainterTarget::IsActive() const {
+    return painter_ != nullptr;
+}
+
+TRect TPainterTarget::ClipRect() const {
+    if (!painter_ || !painter_->device()) return {};
+    const QPaintDevice* device = painter_->device();
+    return {0, 0, device->width(), device->height()};
+}
+
+void TPainterTarget::SetMapping(TSize window, TSize viewport) {
+    // The old device refused empty extents and kept its mapping; so does this one.
+    if (!painter_ || window.Width <= 0 || window.Height <= 0 || viewport.Width <= 0 ||
+        viewport.Height <= 0)
+        return;
+    painter_->setViewTransformEnabled(true);
+    painter_->setWindow(0, 0, window.Width, window.Height);
+    painter_->setViewport(0, 0, viewport.Width, viewport.Height);
+    pixelX_ = static_cast<double>(window.Width) / viewport.Width;
+    pixelY_ = static_cast<double>(window.Height) / viewport.Height;
+}
+
+int TPainterTarget::FontPixelsPerInch() const {
+    if (!painter_ || !painter_->device()) return TFont::kScreenPixelsPerInch;
+    return painter_->device()->logicalDpiY();
+}
+
+double TPainterTarget::StrokeWidth() const {
+    const double width = std::max(pen_.Width, 1);
+    return std::max({width, pixelX_, pixelY_});
+}
+
+void TPainterTarget::FillWithBrush(const QPainterPath& area) {
+    if (brush_.Style == TBrushStyle::Clear) return;
+    const QColor color = ToQColor(brush_.Color);
+    if (brush_.Style == TBrushStyle::Solid) {
+        painter_->fillPath(area, color);
+        return;
+    }
+    if (mode_ == TBackgroundMode::Opaque) painter_->fillPath(area, Qt::white);
+    painter_->fillPath(area, QBrush(color, HatchOf(brush_.Style)));
+}
+
+void TPainterTarget::StrokeOutline(const QPainterPath& path, Qt::PenCapStyle cap) {
+    if (pen_.Style == TPenStyle::Clear) return;
+    // Strokes are filled as areas: the filler puts pixels by their centres, which keeps a
+    // 1-unit outline exactly on the device's pixels at every scale.
+    const double width = StrokeWidth();
+    QPainterPathStroker stroker;
+    stroker.setWidth(width);
+    stroker.setCapStyle(cap);
+    stroker.setJoinStyle(Qt::MiterJoin);
+    // Styled pens wider than one unit drew solid on the old device.
+    const std::vector<double> dashes =
+        pen_.Width <= 1 ? DashesOf(pen_.Style) : std::vector<double>{};
+    if (!dashes.empty()) {
+        if (mode_ == TBackgroundMode::Opaque)
+            painter_->fillPath(stroker.createStroke(path), Qt::white);
+        QList<qreal> pattern;
+        for (double length : dashes)
+            pattern.append(length / width);
+        stroker.setDashPattern(pattern);
+    }
+    painter_->fillPath(stroker.createStroke(path), ToQColor(pen_.Color));
+}
+
+QRectF TPainterTarget::StrokeBox(int x1, int y1, int x2, int y2) const {
+    QRectF box = OutlineBox(ShapeBox(x1, y1, x2, y2));
+    if (pen_.Style == TPenStyle::InsideFrame && pen_.Width > 1) {
+        const double inset = (pen_.Width - 1) / 2.0;
+        box.adjust(inset, inset, -inset, -inset);
+    }
+    return box;
+}
+
+void TPainterTarget::PaintShape(const QPainterPath& fill, const QPainterPath& outline) {
+    FillWithBrush(fill);
+    StrokeOutline(outline, Qt::FlatCap);
+}
+
+void TPainterTarget::MoveTo(int x, int y) {
+    penPos_ = {x, y};
+}
+
+void TPainterTarget::LineTo(int x, int y) {
+    const TPoint from = penPos_;
+    penPos_ = {x, y};
+    if (!painter_ || pen_.Style == TPenStyle::Clear) return;
+    const QLineF centre = LineCentre(from, penPos_);
+    if (centre.isNull()) return;
+    QPainterPath path;
+    if (pen_.Width > 1) {
+        // A wide pen is centred on the line and has round ends, as on the old device.
+        path.moveTo(from.X + 0.5, from.Y + 0.5);
+        path.lineTo(x + 0.5, y + 0.5);
+        StrokeOutline(path, Qt::RoundCap);
+        return;
+    }
+    path.moveTo(centre.p1());
+    path.lineTo(centre.p2());
+    StrokeOutline(path, Qt::FlatCap);
+}
+
+void TPainterTarget::Rectangle(int x1, int y1, int x2, int y2) {
+    if (!painter_) return;
+    QRectF box = ShapeBox(x1, y1, x2, y2);
+    if (pen_.Style == TPenStyle::Clear) {
+        // Without an outline the old device filled one unit less to the right and below.
+        box.adjust(0, 0, -1, -1);
+        if (box.width() > 0 && box.height() > 0) FillWithBrush(RectPath(box));
+        return;
+    }
+    PaintShape(RectPath(box), RectPath(StrokeBox(x1, y1, x2, y2)));
+}
+
+void TPainterTarget::Ellipse(int x1, int y1, int x2, int y2) {
+    if (!painter_) return;
+    QPainterPath path;
+    path.addEllipse(StrokeBox(x1, y1, x2, y2));
+    PaintShape(path, path);
+}
+
+void TPainterTarget::RoundRect(int x1, int y1, int x2, int y2, int x3, int y3) {
+    if (!painter_) return;
+    QPainterPath path;
+    path.addRoundedRect(StrokeBox(x1, y1, x2, y2), std::abs(x3) / 2.0, std::abs(y3) / 2.0);
+    PaintShape(path, path);
+}
+
+void TPainterTarget::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+    if (!painter_) return;
+    const QPainterPath path =
+        ArcPath(StrokeBox(x1, y1, x2, y2), QPointF(x3, y3), QPointF(x4, y4), TArcShape::Open);
+    StrokeOutline(path, Qt::FlatCap);
+}
+
+void TPainterTarget::Chord(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+    if (!painter_) return;
+    const QPainterPath path =
+        ArcPath(StrokeBox(x1, y1, x2, y2), QPointF(x3, y3), QPointF(x4, y4), TArcShape::Chord);
+    PaintShape(path, path);
+}
+
+void TPainterTarget::Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+    if (!painter_) return;
+    const QPainterPath path =
+        ArcPath(StrokeBox(x1, y1, x2, y2), QPointF(x3, y3), QPointF(x4, y4), TArcShape::Pie);
+    PaintShape(path, path);
+}
+
+void TPainterTarget::FillRect(const TRect& rect) {
+    if (!painter_ || rect.Right <= rect.Left || rect.Bottom <= rect.Top) return;
+    FillWithBrush(RectPath(QRectF(rect.Left, rect.Top, rect.Width(), rect.Height())));
+}
+
+void TPainterTarget::TextOut(int x, int y, const QString& text) {
+    if (!painter_ || text.isEmpty()) return;
+    if (!qfontValid_ || !(qfontOf_ == font_)) {
+        qfont_ = DrawingFont(font_);
+        qfont_.setStyleStrategy(
+            QFont::StyleStrategy(qfont_.styleStrategy() | QFont::NoSubpixelAntialias));
+        qfontOf_ = font_;
+        qfontValid_ = true;
+    }
+    const TTextMetrics& metrics = TTextMetrics::For(font_);
+    const bool rotated = escapement_ % 3600 != 0;
+    QPointF origin(x, y);
+    if (rotated) {
+        painter_->save();
+        painter_->translate(x, y);
+        painter_->rotate(-escapement_ / 10.0);
+        origin = QPointF(0, 0);
+    }
+    if (mode_ == TBackgroundMode::Opaque)
+        painter_->fillRect(
+            QRectF(origin.x(), origin.y(), metrics.TextWidth(text), metrics.TextHeight()),
+            Qt::white);
+    painter_->setFont(qfont_);
+    painter_->setPen(ToQColor(font_.Color));
+    painter_->drawText(QPointF(origin.x(), origin.y() + metrics.Ascent()), text);
+    if (rotated) painter_->restore();
+}
+
+int TPainterTarget::TextWidth(const QString& text) const {
+    return MeasureTextWidth(font_, text);
+}
+
+int TPainterTarget::TextHeight(const QString&) const {
+    return MeasureTextHeight(font_);
+}
+
+void TPainterTarget::Draw(int x, int y, const QImage& image) {
+    if (!painter_ || image.isNull()) return;
+    painter_->drawImage(QRectF(x, y, image.width(), image.height()), image);
+}
+
+void TPainterTarget::StretchDraw(const TRect& rect, const QImage& image) {
+    if (!painter_ || image.isNull()) return;
+    const QRectF box = ShapeBox(rect.Left, rect.Top, rect.Right, rect.Bottom);
+    if (box.isEmpty()) return;
+    painter_->drawImage(box, image);
+}
+
+void TPainterTarget::SetFont(const TFont& font) {
+    font_ = font;
+    escapement_ = 0;
+}
+
+void TPainterTarget::SetRotatedFont(const TFont& font, int escapementTenths) {
+    font_ = font;
+    escapement_ = escapementTenths;
+}
+
+} // namespace vellix

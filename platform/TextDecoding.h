@@ -1,0 +1,21 @@
+#pragma once
+// Source files are bytes in the ANSI code page of their time. A file that is valid UTF-8 and
+// holds non-ASCII bytes is taken as UTF-8; every other file as Windows-1252.
+
+#include <QByteArrayView>
+#include <QString>
+
+namespace vellix {
+
+// Strict UTF-8 validity: no overlong forms, no surrogates, nothing above U+10FFFF.
+bool IsValidUtf8(QByteArrayView bytes);
+
+// Windows-1252 to Unicode. The five bytes the code page leaves undefined (0x81, 0x8D,
+// 0x8F, 0x90, 0x9D) become the control characters of the same value, never an error.
+QString DecodeWindows1252(QByteArrayView bytes);
+
+// The decoding rule for source text: UTF-8 when valid and not plain ASCII, else
+// Windows-1252. A UTF-8 byte-order mark is dropped.
+QString DecodeSourceText(QByteArrayView bytes);
+
+} // namespace vellix

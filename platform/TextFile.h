@@ -1,0 +1,16 @@
+#pragma once
+// Reading a text file into lines. CR LF, LF and a lone CR each end a line; nothing else
+// does. A final line end adds no empty line, so an empty file has no lines at all.
+
+#include <QString>
+#include <QStringList>
+
+namespace vellix {
+
+// Splits decoded text into lines with the rule above.
+QStringList SplitLines(const QString& text);
+
+// Reads and decodes the file at path. False (and lines left empty) when it cannot be read.
+bool ReadTextLines(const QString& path, QStringList& lines);
+
+} // namespace vellix

@@ -1,0 +1,16 @@
+#pragma once
+// Long operations yield at regular points (per line, per file, per record, per page) so
+// that windows repaint and an abort button can be clicked. Headless there is nothing to
+// yield to; the desktop shell installs a handler that processes pending events without
+// user input.
+
+#include <functional>
+
+namespace vellix {
+
+void Yield();
+
+// Replaces the yield handler; an empty function restores the no-op.
+void SetYieldHandler(std::function<void()> handler);
+
+} // namespace vellix
