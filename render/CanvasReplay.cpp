@@ -1,0 +1,165 @@
+// The replay of a recorded page onto a drawing target.
+
+#include "platform/Progress.h"
+#include "platform/Rounding.h"
+#include "platform/Yield.h"
+#include "render/ImageRegistry.h"
+#include "render/VirtCanvas.h"
+#include "render/Watermark.h"
+
+namespace vellix {
+
+namespace {
+// Below this horizontal scale a page is a thumbnail and its text is set in the smallest face.
+constexpr double kSmallFontsScale = 0.02;
+} // namespace
+
+// One handler per record kind; std::visit refuses to compile when one is missing.
+struct TVirtCanvas::TReplay {
+    TVirtCanvas& canvas;
+    TDrawingTarget& target;
+    bool printing;
+    int aspectX;
+    int aspectY;
+    double horizontalScale;
+
+    QString TextOf(TTextRef ref) const {
+        const QStringView text = canvas.Text(ref);
+        return QString::fromRawData(text.data(), text.size());
+    }
+
+    void operator()(const rec::TextOut& r) { DrawText(r.X, r.Y, r.Text); }
+    void operator()(const rec::LineTo& r) { target.LineTo(r.X, r.Y); }
+    void operator()(const rec::MoveTo& r) { target.MoveTo(r.X, r.Y); }
+    void operator()(const rec::SetPenPos& r) { target.MoveTo(r.X, r.Y); }
+    void operator()(const rec::Rectangle& r) { target.Rectangle(r.X1, r.Y1, r.X2, r.Y2); }
+    void operator()(const rec::Ellipse& r) { target.Ellipse(r.X1, r.Y1, r.X2, r.Y2); }
+    void operator()(const rec::FillRect& r) { target.FillRect({r.X1, r.Y1, r.X2, r.Y2}); }
+    void operator()(const rec::RoundRect& r) {
+        target.RoundRect(r.X1, r.Y1, r.X2, r.Y2, r.X3, r.Y3);
+    }
+    void operator()(const rec::Arc& r) {
+        target.Arc(r.X1, r.Y1, r.X2, r.Y2, r.X3, r.Y3, r.X4, r.Y4);
+    }
+    void operator()(const rec::Chord& r) {
+        target.Chord(r.X1, r.Y1, r.X2, r.Y2, r.X3, r.Y3, r.X4, r.Y4);
+    }
+    void operator()(const rec::Pie& r) {
+        target.Pie(r.X1, r.Y1, r.X2, r.Y2, r.X3, r.Y3, r.X4, r.Y4);
+    }
+    void operator()(const rec::DrawImage& r) {
+        if (const QImage* image = FindImage(TextOf(r.Name))) target.Draw(r.X, r.Y, *image);
+    }
+    void operator()(const rec::StretchDrawImage& r) {
+        const QString name = TextOf(r.Name);
+        if (name.isEmpty()) return;
+        if (const QImage* image = FindImage(name))
+            target.StretchDraw({r.X1, r.Y1, r.X2, r.Y2}, *image);
+    }
+    void operator()(const rec::SetFont& r) {
+        canvas.font_ = canvas.fonts_[r.Snapshot];
+        canvas.printFontHeight_ = r.Height;
+    }
+    void operator()(const rec::SetPen& r) {
+        const TPen& pen = canvas.pens_[r.Snapshot];
+        canvas.pen_ = TPen{pen.Color, pen.Style, pen.Width};
+        target.SetPen(canvas.pen_);
+    }
+    void operator()(const rec::SetBrush& r) {
+        canvas.brush_ = canvas.brushes_[r.Snapshot];
+        target.SetBrush(canvas.brush_);
+    }
+    void operator()(const rec::SetTransparent&) {
+        target.SetBackgroundMode(TBackgroundMode::Transparent);
+    }
+    void operator()(const rec::SetOpaque&) { target.SetBackgroundMode(TBackgroundMode::Opaque); }
+    void operator()(const rec::WatermarkText& r) { DrawWatermark(r, TextOf(r.Text)); }
+
+    void DrawText(int x, int y, TTextRef ref) {
+        // A thumbnail sets its text in the smallest face, scaled down; the running font
+        // is given back afterwards.
+        const bool thumbnail = !printing && horizontalScale < kSmallFontsScale;
+        TFont running;
+        TFont targetFont;
+        if (thumbnail) {
+            running = canvas.font_;
+            targetFont = target.Font();
+            const int size = canvas.font_.Size();
+            canvas.font_.Name = QStringLiteral("Small Fonts");
+            canvas.font_.SetSize(static_cast<int>(Round(size * horizontalScale)));
+        }
+        Yield();
+        // Taken after the yield: the text is read straight from the canvas.
+        const QString text = TextOf(ref);
+        // Text is set a point smaller than the page measured it; the pages are laid out
+        // for that, so a line that fits when measured stays inside its column.
+        TFont font = canvas.font_;
+        if (font.Size() >= 2) font.SetSize(font.Size() - 1);
+        target.SetFont(font);
+        if (!printing) {
+            target.TextOut(x, y, text);
+        } else if (aspectX > 0 && aspectY > 0) {
+            font.SetHeight(canvas.printFontHeight_ + 1);
+            target.SetFont(font);
+            target.TextOut(x, y, text);
+        }
+        if (thumbnail) {
+            target.SetFont(targetFont);
+            canvas.font_ = running;
+        }
+    }
+
+    void DrawWatermark(const rec::WatermarkText& r, const QString& text) {
+        const int angle = WatermarkAngle(r.Width, r.Height);
+        target.SetRotatedFont(WatermarkFont(), angle * 10);
+        const TWatermarkPlacement place = PlaceWatermark(
+            r.Width, r.Height, r.LeftMargin, r.BottomMargin, canvas.pageRect_.Height(),
+            target.TextWidth(text), target.TextHeight(text), target.Font().Height());
+        target.TextOut(place.X, place.Y, text);
+        target.SetFont(canvas.font_);
+    }
+};
+
+void TVirtCanvas::DrawToCanvas(TDrawingTarget& target, bool scale, int scaleX, int scaleY,
+                               bool printing, int aspectX, int aspectY, TProgressGauge* gauge) {
+    TRect area;
+    if (!printing) {
+        area = target.ClipRect();
+    } else if (printRect_.Right != 0) {
+        area = printRect_;
+    } else {
+        area = target.ClipRect();
+        printRect_ = area;
+    }
+
+    double horizontalScale = 1;
+    if (scale) {
+        // The viewport starts at the device's origin, not at the area's corner.
+        TSize viewport{area.Width(), area.Height()};
+        // A factor that is not positive leaves its extent alone.
+        if (scaleX > 0) viewport.Width *= scaleX;
+        if (scaleY > 0) viewport.Height *= scaleY;
+        target.SetMapping({pageRect_.Width(), pageRect_.Height()}, viewport);
+        if (pageRect_.Width() > 0)
+            horizontalScale = static_cast<double>(area.Width()) / pageRect_.Width();
+    }
+
+    if (printing && gauge) {
+        gauge->SetMaxValue(Count());
+        gauge->SetProgress(0);
+    }
+    TReplay replay{*this, target, printing, aspectX, aspectY, horizontalScale};
+    for (std::size_t i = 0; i < records_.size(); ++i) {
+        Yield();
+        if (printing) {
+            if (gauge) gauge->SetProgress(gauge->Progress() + 1);
+            Yield();
+        }
+        // A copy: nothing that runs during a yield can move the record under the replay.
+        const TDrawRecord record = records_[i];
+        std::visit(replay, record);
+    }
+    if (printing && gauge) gauge->SetProgress(0);
+}
+
+} // namespace vellix

@@ -1,0 +1,74 @@
+#include "render/PageExport.h"
+
+#include "platform/PainterTarget.h"
+#include "platform/PdfDocument.h"
+#include "platform/PdfTarget.h"
+#include "platform/Rounding.h"
+#include "render/PageStorage.h"
+#include "render/VirtCanvas.h"
+
+#include <QFileInfo>
+
+namespace vellix {
+
+QImage RenderPageImage(TVirtCanvas& canvas, QSize size) {
+    if (size.isEmpty()) return {};
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    TPainterTarget target(image);
+    target.SetBrush(TBrush{kWhite, TBrushStyle::Solid});
+    canvas.DrawToCanvas(target, true, 0, 0, false, 0, 0, nullptr);
+    return image;
+}
+
+QSize PageImageSize(const TVirtCanvas& canvas, double scale) {
+    const TRect& page = canvas.PageRect();
+    return QSize(static_cast<int>(Round(page.Width() * scale)),
+                 static_cast<int>(Round(page.Height() * scale)));
+}
+
+namespace {
+// A Letter sheet in points, in the page's orientation.
+constexpr double kLetterShort = 612;
+constexpr double kLetterLong = 792;
+
+QString CannotWrite(const QString& path) {
+    return QStringLiteral("Unable to write to %1").arg(QFileInfo(path).absoluteFilePath());
+}
+} // namespace
+
+bool WritePdf(TPageStorage& store, const QString& path, QString* error, const TPdfOptions& options,
+              TProgressGauge* pageGauge) {
+    TPdfDocument document(path, options.Title);
+    if (!document.IsOpen()) {
+        if (error) *error = CannotWrite(path);
+        return false;
+    }
+    TPdfTarget target(document, options.Resolution);
+    // A PDF's pixels are square, so its aspect values are equal.
+    const int aspect = target.FontPixelsPerInch();
+    for (int number = 1; number <= store.PageCount(); ++number) {
+        TPageNode& page = *store.Page(number);
+        if (page.Landscape)
+            target.BeginPage(kLetterLong, kLetterShort);
+        else
+            target.BeginPage(kLetterShort, kLetterLong);
+        if (!options.PrinterRules) {
+            page.Canvas->DrawToCanvas(target, true, 0, 0, false, 0, 0, nullptr);
+        } else {
+            // Each page is fitted to its own sheet; what a printer job kept is given back.
+            const TRect kept = page.Canvas->PrintRect();
+            page.Canvas->SetPrintRect({});
+            page.Canvas->DrawToCanvas(target, true, 1, 1, true, aspect, aspect, pageGauge);
+            page.Canvas->SetPrintRect(kept);
+        }
+        target.EndPage();
+    }
+    if (!document.Finish()) {
+        if (error) *error = CannotWrite(path);
+        return false;
+    }
+    return true;
+}
+
+} // namespace vellix

@@ -1,0 +1,39 @@
+#pragma once
+// Recorded pages onto real devices: one page into a picture (the preview and --png) and a
+// whole store into a PDF (--pdf). Both go through the canvas's own replay, so a page looks
+// the same in the preview, in a PNG, in a PDF and on paper.
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+namespace vellix {
+
+class TPageStorage;
+class TProgressGauge;
+class TVirtCanvas;
+
+// The page scaled onto a white picture of the given size in device pixels, replayed as the
+// preview replays it. A null image when the size is empty.
+QImage RenderPageImage(TVirtCanvas& canvas, QSize size);
+
+// The picture size of a page at a scale of its page size (1 = 96 pixels per inch).
+QSize PageImageSize(const TVirtCanvas& canvas, double scale);
+
+struct TPdfOptions {
+    QString Title = QStringLiteral("Vellix");
+    int Resolution = 1200; // device pixels per inch inside the PDF
+    // Replay as the printer does (printed text at the print font height, the page gauge
+    // stepped) instead of as the preview does; the preview's way makes the PDF page the
+    // same as its PNG.
+    bool PrinterRules = false;
+};
+
+// Writes every page of the store, in order, as one Letter-size PDF page in the page's own
+// orientation, with its text as text. The store's current page and every page's print
+// rectangle are left as they were. False, with `error` set to a message naming the file,
+// when the file cannot be written.
+bool WritePdf(TPageStorage& store, const QString& path, QString* error = nullptr,
+              const TPdfOptions& options = {}, TProgressGauge* pageGauge = nullptr);
+
+} // namespace vellix

@@ -1,0 +1,247 @@
+#include "render/VirtCanvas.h"
+
+#include "platform/TextMeasure.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace vellix {
+
+namespace {
+// Page coordinates are 16 bits; anything beyond is off every page, so it is pinned to the
+// edge of the range rather than wrapped round onto the page.
+TCoord C(int value) {
+    return static_cast<TCoord>(
+        std::clamp(value, static_cast<int>(INT16_MIN), static_cast<int>(INT16_MAX)));
+}
+} // namespace
+
+TVirtCanvas::TVirtCanvas() = default;
+
+void TVirtCanvas::InitObject(int width, int height, const TFont* font, const TPen& pen,
+                             const TBrush* brush) {
+    width_ = width;
+    height_ = height;
+    font_ = font ? *font : TFont();
+    printFontHeight_ = font_.Height();
+    brush_ = brush ? *brush : TBrush();
+    pen_ = TPen{pen.Color, pen.Style, pen.Width};
+    records_.clear();
+    textPool_.clear();
+    fonts_.clear();
+    pens_.clear();
+    brushes_.clear();
+}
+
+TTextRef TVirtCanvas::Store(QStringView text) {
+    constexpr auto kLimit = std::numeric_limits<std::uint32_t>::max();
+    if (text.isEmpty() || static_cast<std::size_t>(textPool_.size()) + text.size() > kLimit)
+        return {};
+    const TTextRef ref{static_cast<std::uint32_t>(textPool_.size()),
+                       static_cast<std::uint32_t>(text.size())};
+    textPool_.append(text);
+    return ref;
+}
+
+QStringView TVirtCanvas::Text(TTextRef ref) const {
+    return QStringView(textPool_).mid(ref.Offset, ref.Length);
+}
+
+void TVirtCanvas::TextOut(int x, int y, const QString& text) {
+    Append(rec::TextOut{C(x), C(y), Store(text)});
+}
+
+void TVirtCanvas::LineTo(int x, int y) {
+    Append(rec::LineTo{C(x), C(y)});
+}
+
+void TVirtCanvas::MoveTo(int x, int y) {
+    Append(rec::MoveTo{C(x), C(y)});
+}
+
+void TVirtCanvas::SetPenPos(int x, int y) {
+    Append(rec::SetPenPos{C(x), C(y)});
+}
+
+void TVirtCanvas::Rectangle(int x1, int y1, int x2, int y2) {
+    Append(rec::Rectangle{C(x1), C(y1), C(x2), C(y2)});
+}
+
+void TVirtCanvas::FillRect(int x1, int y1, int x2, int y2) {
+    Append(rec::FillRect{C(x1), C(y1), C(x2), C(y2)});
+}
+
+void TVirtCanvas::Ellipse(int x1, int y1, int x2, int y2) {
+    Append(rec::Ellipse{C(x1), C(y1), C(x2), C(y2)});
+}
+
+void TVirtCanvas::RoundRect(int x1, int y1, int x2, int y2, int x3, int y3) {
+    Append(rec::RoundRect{C(x1), C(y1), C(x2), C(y2), C(x3), C(y3)});
+}
+
+void TVirtCanvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+    Append(rec::Arc{C(x1), C(y1), C(x2), C(y2), C(x3), C(y3), C(x4), C(y4)});
+}
+
+void TVirtCanvas::Chord(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+    Append(rec::Chord{C(x1), C(y1), C(x2), C(y2), C(x3), C(y3), C(x4), C(y4)});
+}
+
+void TVirtCanvas::Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+    Append(rec::Pie{C(x1), C(y1), C(x2), C(y2), C(x3), C(y3), C(x4), C(y4)});
+}
+
+void TVirtCanvas::DrawImage(int x, int y, const QString& name) {
+    Append(rec::DrawImage{C(x), C(y), Store(name)});
+}
+
+void TVirtCanvas::StretchDrawImage(int x1, int y1, int x2, int y2, const QString& name) {
+    Append(rec::StretchDrawImage{C(x1), C(y1), C(x2), C(y2), Store(name)});
+}
+
+void TVirtCanvas::SetTransparent() {
+    Append(rec::SetTransparent{});
+}
+
+void TVirtCanvas::SetOpaque() {
+    Append(rec::SetOpaque{});
+}
+
+void TVirtCanvas::WatermarkText(const QString& text, int width, int height, int leftMargin,
+                                int bottomMargin) {
+    Append(rec::WatermarkText{C(width), C(height), C(leftMargin), C(bottomMargin), Store(text)});
+}
+
+void TVirtCanvas::SetFont(const TFont* font) {
+    if (!font) return;
+    // A page changes between a few fonts; a repeated one shares the stored copy.
+    if (fonts_.empty() || !(fonts_.back() == *font)) fonts_.push_back(*font);
+    font_ = fonts_.back();
+    Append(rec::SetFont{C(font->Height()), static_cast<std::uint32_t>(fonts_.size() - 1)});
+}
+
+void TVirtCanvas::SetPen(const TPen* pen) {
+    if (!pen) return;
+    if (pens_.empty() || !(pens_.back() == *pen))
+        pens_.push_back(TPen{pen->Color, pen->Style, pen->Width});
+    pen_ = *pen;
+    Append(rec::SetPen{static_cast<std::uint32_t>(pens_.size() - 1)});
+}
+
+void TVirtCanvas::SetBrush(const TBrush* brush) {
+    if (!brush) return;
+    if (brushes_.empty() || !(brushes_.back() == *brush)) brushes_.push_back(*brush);
+    brush_ = *brush;
+    Append(rec::SetBrush{static_cast<std::uint32_t>(brushes_.size() - 1)});
+}
+
+void TVirtCanvas::SetFontHeight(int height) {
+    font_.SetHeight(height);
+    const TFont font = font_;
+    SetFont(&font);
+}
+
+int TVirtCanvas::TextWidth(const QString& text) const {
+    return MeasureTextWidth(font_, text);
+}
+
+int TVirtCanvas::TextHeight(const QString&) const {
+    return MeasureTextHeight(font_);
+}
+
+void TVirtCanvas::SetSize(int width, int height) {
+    width_ = width;
+    height_ = height;
+}
+
+TRecordView TVirtCanvas::View(int index) const {
+    TRecordView view;
+    if (index < 0 || index >= Count()) return view;
+    const auto point = [&view](TRecordKind kind, int x, int y) {
+        view.Kind = kind;
+        view.X1 = x;
+        view.Y1 = y;
+    };
+    const auto box = [&view](TRecordKind kind, int x1, int y1, int x2, int y2) {
+        view.Kind = kind;
+        view.X1 = x1;
+        view.Y1 = y1;
+        view.X2 = x2;
+        view.Y2 = y2;
+    };
+    const auto radial = [&](const auto& r) {
+        box(r.Kind, r.X1, r.Y1, r.X2, r.Y2);
+        view.X3 = r.X3;
+        view.Y3 = r.Y3;
+        view.X4 = r.X4;
+        view.Y4 = r.Y4;
+    };
+    std::visit(TOverloaded{
+                   [&](const rec::TextOut& r) {
+                       point(r.Kind, r.X, r.Y);
+                       view.Text = Text(r.Text).toString();
+                   },
+                   [&](const rec::LineTo& r) { point(r.Kind, r.X, r.Y); },
+                   [&](const rec::MoveTo& r) { point(r.Kind, r.X, r.Y); },
+                   [&](const rec::SetPenPos& r) { point(r.Kind, r.X, r.Y); },
+                   [&](const rec::Rectangle& r) { box(r.Kind, r.X1, r.Y1, r.X2, r.Y2); },
+                   [&](const rec::Ellipse& r) { box(r.Kind, r.X1, r.Y1, r.X2, r.Y2); },
+                   [&](const rec::FillRect& r) { box(r.Kind, r.X1, r.Y1, r.X2, r.Y2); },
+                   [&](const rec::Arc& r) { radial(r); },
+                   [&](const rec::Chord& r) { radial(r); },
+                   [&](const rec::Pie& r) { radial(r); },
+                   [&](const rec::RoundRect& r) {
+                       box(r.Kind, r.X1, r.Y1, r.X2, r.Y2);
+                       view.X3 = r.X3;
+                       view.Y3 = r.Y3;
+                   },
+                   [&](const rec::DrawImage& r) {
+                       point(r.Kind, r.X, r.Y);
+                       view.Text = Text(r.Name).toString();
+                   },
+                   [&](const rec::StretchDrawImage& r) {
+                       point(r.Kind, r.X1, r.Y1);
+                       view.X3 = r.X2;
+                       view.Y3 = r.Y2;
+                       view.Text = Text(r.Name).toString();
+                   },
+                   [&](const rec::SetFont& r) {
+                       view.Kind = r.Kind;
+                       view.X1 = r.Height;
+                       view.Font = &fonts_[r.Snapshot];
+                   },
+                   [&](const rec::SetPen& r) {
+                       view.Kind = r.Kind;
+                       view.Pen = &pens_[r.Snapshot];
+                   },
+                   [&](const rec::SetBrush& r) {
+                       view.Kind = r.Kind;
+                       view.Brush = &brushes_[r.Snapshot];
+                   },
+                   [&](const rec::SetTransparent& r) { view.Kind = r.Kind; },
+                   [&](const rec::SetOpaque& r) { view.Kind = r.Kind; },
+                   [&](const rec::WatermarkText& r) {
+                       box(r.Kind, r.Width, r.Height, r.LeftMargin, r.BottomMargin);
+                       view.Text = Text(r.Text).toString();
+                   },
+               },
+               records_[static_cast<std::size_t>(index)]);
+    return view;
+}
+
+void TVirtCanvas::Squeeze() {
+    records_.shrink_to_fit();
+    textPool_.squeeze();
+    fonts_.shrink_to_fit();
+    pens_.shrink_to_fit();
+    brushes_.shrink_to_fit();
+}
+
+std::size_t TVirtCanvas::MemoryUse() const {
+    return records_.capacity() * sizeof(TDrawRecord) +
+           static_cast<std::size_t>(textPool_.capacity()) * sizeof(QChar) +
+           fonts_.capacity() * sizeof(TFont) + pens_.capacity() * sizeof(TPen) +
+           brushes_.capacity() * sizeof(TBrush);
+}
+
+} // namespace vellix

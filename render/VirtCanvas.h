@@ -1,0 +1,144 @@
+#pragma once
+// The recording canvas: a drawing surface that stores every call as a record and replays
+// the page later, as often as needed and at any scale, onto a drawing target (a preview
+// picture, a PNG, a PDF, a printer). Coordinates are page units — 96 per inch on the
+// pages of the page store — in 16 bits; PageRect is the logical page that a replay maps
+// onto the target. The canvas owns its records with their texts and style snapshots.
+//
+// Running style: Font, Pen and Brush are whatever the last style record left, recorded or
+// replayed; a replay starts from the running style the recording or the previous replay
+// left. Count is the number of completed records; an operation counts once it is stored.
+
+#include "platform/DrawingTarget.h"
+#include "platform/Geometry.h"
+#include "platform/Graphics.h"
+#include "render/DrawRecord.h"
+
+#include <cstddef>
+#include <QString>
+#include <QStringView>
+#include <vector>
+
+namespace vellix {
+
+class TProgressGauge;
+
+// A record with the fields of the old record layout: the kind, X1..X4 and Y1..Y4 as each
+// kind uses them (the second corner of a stretched image in X3, Y3; the height of a font
+// record in X1; a watermark's width, height, left and bottom margin in X1, Y1, X2, Y2),
+// its text or image name, and its snapshot.
+struct TRecordView {
+    TRecordKind Kind = TRecordKind::TextOut;
+    int X1 = 0, X2 = 0, X3 = 0, X4 = 0;
+    int Y1 = 0, Y2 = 0, Y3 = 0, Y4 = 0;
+    QString Text;
+    const TFont* Font = nullptr;
+    const TPen* Pen = nullptr;
+    const TBrush* Brush = nullptr;
+};
+
+class TVirtCanvas {
+public:
+    TVirtCanvas();
+
+    // Starts the page afresh: keeps the page size, takes copies of the style (the default
+    // font or brush where none is given) and drops whatever was recorded before. PageRect
+    // is the owner's to set.
+    void InitObject(int width, int height, const TFont* font, const TPen& pen, const TBrush* brush);
+
+    // Recording.
+    void TextOut(int x, int y, const QString& text);
+    void LineTo(int x, int y);
+    void MoveTo(int x, int y);
+    void SetPenPos(int x, int y);
+    void Rectangle(int x1, int y1, int x2, int y2);
+    void FillRect(int x1, int y1, int x2, int y2);
+    void Ellipse(int x1, int y1, int x2, int y2);
+    void RoundRect(int x1, int y1, int x2, int y2, int x3, int y3);
+    void Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
+    void Chord(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
+    void Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
+    void DrawImage(int x, int y, const QString& name);
+    void StretchDrawImage(int x1, int y1, int x2, int y2, const QString& name);
+    void SetTransparent();
+    void SetOpaque();
+    // The text drawn large, grey and diagonal across the area of the given width and height
+    // inside the page's margins.
+    void WatermarkText(const QString& text, int width, int height, int leftMargin,
+                       int bottomMargin);
+
+    // Style records; each also becomes the running style. None given records nothing.
+    void SetFont(const TFont* font);
+    void SetFont(const TFont& font) { SetFont(&font); }
+    void SetPen(const TPen* pen);
+    void SetPen(const TPen& pen) { SetPen(&pen); }
+    void SetBrush(const TBrush* brush);
+    void SetBrush(const TBrush& brush) { SetBrush(&brush); }
+    // The running font at another height, recorded as a font change.
+    void SetFontHeight(int height);
+
+    // Queries.
+    int Count() const { return static_cast<int>(records_.size()); }
+    const TFont& Font() const { return font_; }
+    const TPen& Pen() const { return pen_; }
+    const TBrush& Brush() const { return brush_; }
+    int FontHeight() const { return font_.Height(); }
+    int PrintFontHeight() const { return printFontHeight_; }
+    // Extents in the running font, in page units.
+    int TextWidth(const QString& text) const;
+    int TextHeight(const QString& text) const;
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    void SetSize(int width, int height);
+    const TRect& PageRect() const { return pageRect_; }
+    void SetPageRect(const TRect& rect) { pageRect_ = rect; }
+    // The target rectangle a printing replay keeps; a right edge of 0 means not measured.
+    const TRect& PrintRect() const { return printRect_; }
+    void SetPrintRect(const TRect& rect) { printRect_ = rect; }
+
+    // The records in recording order, and what they refer to.
+    const std::vector<TDrawRecord>& Records() const { return records_; }
+    QStringView Text(TTextRef ref) const;
+    const TFont& FontSnapshot(std::uint32_t index) const { return fonts_[index]; }
+    const TPen& PenSnapshot(std::uint32_t index) const { return pens_[index]; }
+    const TBrush& BrushSnapshot(std::uint32_t index) const { return brushes_[index]; }
+    TRecordView View(int index) const;
+    // Heap bytes held by the records, texts and snapshots.
+    std::size_t MemoryUse() const;
+    // Gives back the room kept for further records; the page store calls it when a page is
+    // finished.
+    void Squeeze();
+
+    // Replays the page onto the target. Scale maps PageRect onto the target rectangle
+    // (the target's clip rectangle, or PrintRect when printing), with the viewport further
+    // multiplied by ScaleX and ScaleY when they are positive. Printing draws text at the
+    // print font height, and none at all unless both aspects are positive, and moves the
+    // gauge through the records. The records are left as they are.
+    void DrawToCanvas(TDrawingTarget& target, bool scale, int scaleX, int scaleY, bool printing,
+                      int aspectX, int aspectY, TProgressGauge* gauge);
+
+private:
+    struct TReplay;
+    friend struct TReplay;
+
+    TTextRef Store(QStringView text);
+    void Append(const TDrawRecord& record) { records_.push_back(record); }
+
+    std::vector<TDrawRecord> records_;
+    QString textPool_;
+    std::vector<TFont> fonts_;
+    std::vector<TPen> pens_;
+    std::vector<TBrush> brushes_;
+
+    TFont font_;
+    int printFontHeight_ = 0;
+    TPen pen_;
+    TBrush brush_;
+    TRect printRect_;
+    int width_ = 0;
+    int height_ = 0;
+    TRect pageRect_;
+};
+
+} // namespace vellix
