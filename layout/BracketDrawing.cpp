@@ -1,0 +1,126 @@
+// Brackets beside control blocks: each block line is recorded with its position while the
+// code is laid out; after the last line the brackets are drawn over all pages at once,
+// continuing across columns and sheets.
+
+#include "layout/BracketRecord.h"
+#include "layout/SourceCodePrint.h"
+#include "layout/TextSteps.h"
+#include "platform/Rounding.h"
+#include "render/VirtCanvas.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace vellix {
+
+void TSourceCodePrint::RecordBracket() {
+    const QString stripped = StripComment(CurrentLine);
+    const int kind = ClassifyLine(stripped);
+    if (kind == bkNone) return;
+    TVirtCanvas& canvas = Canvas();
+    const int f = FirstNonBlank(stripped);
+    TBracketRecord record;
+    record.X = X;
+    record.Y = Y;
+    record.Height = canvas.TextHeight(stripped);
+    record.Kind = static_cast<std::uint8_t>(kind);
+    record.LineIndex = LineIndex;
+    record.LogicalPage = PageNumber;
+    record.PhysicalPage = PageStore->CurrentPage();
+    const QString blanks(std::max(f - 3, 0), u' ');
+    record.Indent = std::min(15, static_cast<int>(Round(0.7 * canvas.TextWidth(blanks))));
+    Brackets.push_back(record);
+}
+
+namespace {
+int Mid(const TBracketRecord& r) {
+    return r.Y + Trunc(r.Height / 2);
+}
+} // namespace
+
+int TSourceCodePrint::BracketBase(int columnX) const {
+    return columnX - BracketGutter + Settings.InitIndent;
+}
+
+void TSourceCodePrint::BracketLine(int sheet, int levelOffset,
+                                   std::initializer_list<std::pair<int, int>> points) {
+    PageStore->SelectPage(sheet);
+    TVirtCanvas& canvas = Canvas();
+    const TColor color = BracketLevelColor(levelOffset, Settings);
+    if (canvas.Pen().Color != color) {
+        TPen pen = canvas.Pen();
+        pen.Color = color;
+        canvas.SetPen(&pen);
+    }
+    bool first = true;
+    for (const auto& [x, y] : points) {
+        if (first)
+            canvas.MoveTo(x, y);
+        else
+            canvas.LineTo(x, y);
+        first = false;
+    }
+}
+
+void TSourceCodePrint::BracketSegment(const TBracketRecord& prev, const TBracketRecord& r, int a) {
+    const int xr = BracketBase(r.X) + a;
+    const int tickStart = r.X + r.Indent + Settings.InitIndent - 2;
+    if (prev.LogicalPage == r.LogicalPage) {
+        BracketLine(r.PhysicalPage, a, {{tickStart, Mid(r)}, {xr, Mid(r)}, {xr, Mid(prev)}});
+        return;
+    }
+    BracketLine(r.PhysicalPage, a, {{tickStart, Mid(r)}, {xr, Mid(r)}, {xr, TopY + 5}});
+    // Walk back from r's sheet: stepping back from a right page stays on its sheet, from a
+    // left page (or any page with one page a sheet) goes to the sheet before.
+    int sheet = r.PhysicalPage;
+    for (int page = r.LogicalPage - 1; page > prev.LogicalPage; --page) {
+        const bool fromRightPage = Settings.TwoPage && (page + 1) % 2 == 0;
+        if (!fromRightPage) sheet = std::max(sheet - 1, prev.PhysicalPage);
+        const bool leftColumn = !Settings.TwoPage || page % 2 != 0;
+        const int x = BracketBase(leftColumn ? LeftColumnX : RightColumnX) + a;
+        BracketLine(sheet, a, {{x, BottomLimit + 10}, {x, TopY + 5}});
+    }
+    const int xp = BracketBase(prev.X) + a;
+    const int midPrev = prev.Y + Trunc(r.Height / 2);
+    BracketLine(prev.PhysicalPage, a, {{xp, BottomLimit + 10}, {xp, midPrev}});
+}
+
+void TSourceCodePrint::DrawBrackets() {
+    FilterBrackets(Brackets, Settings);
+    if (Brackets.size() <= 1) return;
+    const int nested = Settings.NestedIndent;
+    // Open blocks, innermost last: the record the next segment starts from, and the level
+    // offset. An explicit stack, so nesting of any depth costs no recursion.
+    struct Open {
+        size_t prev;
+        int a;
+    };
+    std::vector<Open> open;
+    for (size_t j = 0; j < Brackets.size(); ++j) {
+        const TBracketRecord& r = Brackets[j];
+        const TBracketRole role = RoleOf(r.Kind);
+        if (open.empty()) {
+            if (role != TBracketRole::Opens) continue;
+            BracketLine(r.PhysicalPage, 1,
+                        {{r.X + r.Indent - 7, Mid(r)}, {BracketBase(r.X) + 1, Mid(r)}});
+            open.push_back({j, 1});
+            continue;
+        }
+        Open& block = open.back();
+        if (role == TBracketRole::Opens) {
+            const int a = block.a;
+            const int inner = a + nested;
+            const int s = r.X + r.Indent - 8 - a;
+            const int end =
+                s > r.X - BracketGutter + a + 2 * nested ? BracketBase(r.X) + inner : s + 3;
+            BracketLine(r.PhysicalPage, inner, {{s, Mid(r)}, {end, Mid(r)}});
+            open.push_back({j, inner});
+        } else if (role != TBracketRole::None) {
+            BracketSegment(Brackets[block.prev], r, block.a);
+            block.prev = j;
+            if (role == TBracketRole::Closes) open.pop_back();
+        }
+    }
+}
+
+} // namespace vellix

@@ -1,0 +1,135 @@
+#include "layout/BracketRecord.h"
+
+#include "layout/PrintSettings.h"
+#include "layout/TextSteps.h"
+#include "platform/Pos.h"
+#include "platform/Rounding.h"
+
+namespace vellix {
+
+TBracketRole RoleOf(int kind) {
+    switch (kind) {
+    case bkIf:
+    case bkSelectCase:
+    case bkFor:
+    case bkDo:
+    case bkWhile:
+        return TBracketRole::Opens;
+    case bkElse:
+    case bkCase:
+        return TBracketRole::Middle;
+    case bkEndIf:
+    case bkEndSelect:
+    case bkNext:
+    case bkLoop:
+    case bkWend:
+        return TBracketRole::Closes;
+    default:
+        return TBracketRole::None;
+    }
+}
+
+QString StripComment(const QString& line) {
+    bool inString = false;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        if (line[i] == u'"')
+            inString = !inString;
+        else if (line[i] == u'\'' && !inString)
+            return line.left(i);
+    }
+    return line;
+}
+
+int ClassifyLine(const QString& stripped) {
+    static const QStringView keywords[] = {u"If ",   u"Else",       u"End If", u"Select Case",
+                                           u"Case ", u"End Select", u"For ",   u"Next",
+                                           u"Do ",   u"Loop",       u"While ", u"Wend"};
+    const int f = FirstNonBlank(stripped);
+    int kind = bkNone;
+    for (int k = 1; k <= 12; ++k) {
+        const QStringView keyword = keywords[k - 1];
+        if (PosInWindow(keyword, stripped, f + static_cast<int>(keyword.size()) + 1) == 0) continue;
+        if (k == bkIf) {
+            const int then = Pos(u"Then", stripped);
+            if (!(stripped.size() < then + 6)) continue; // a single-line If
+        }
+        if (k == bkCase && kind == bkSelectCase) continue;
+        kind = k;
+    }
+    return kind;
+}
+
+namespace {
+bool SwitchedOff(int kind, const TPrintSettings& s) {
+    switch (kind) {
+    case bkIf:
+        return !s.BracketIf && !s.BracketIfElse;
+    case bkSelectCase:
+        return !s.BracketSelect;
+    case bkFor:
+        return !s.BracketFor;
+    case bkDo:
+        return !s.BracketDo;
+    case bkWhile:
+        return !s.BracketWhile;
+    default:
+        return false;
+    }
+}
+} // namespace
+
+void FilterBrackets(std::vector<TBracketRecord>& records, const TPrintSettings& settings) {
+    // An explicit stack of open blocks: nesting of any depth costs no recursion.
+    struct Open {
+        size_t index;
+        bool off;
+    };
+    std::vector<Open> open;
+    std::vector<bool> removed(records.size(), false);
+    for (size_t j = 0; j < records.size(); ++j) {
+        const TBracketRole role = RoleOf(records[j].Kind);
+        if (role == TBracketRole::Opens) {
+            open.push_back({j, SwitchedOff(records[j].Kind, settings)});
+            continue;
+        }
+        if (open.empty() || role == TBracketRole::None) continue;
+        if (open.back().off) removed[j] = true;
+        if (role == TBracketRole::Closes) {
+            if (open.back().off) removed[open.back().index] = true;
+            open.pop_back();
+        }
+    }
+    for (const Open& block : open)
+        if (block.off) removed[block.index] = true;
+
+    size_t kept = 0;
+    for (size_t j = 0; j < records.size(); ++j)
+        if (!removed[j]) records[kept++] = records[j];
+    records.resize(kept);
+}
+
+TColor BracketLevelColor(int levelOffset, const TPrintSettings& settings) {
+    if (levelOffset == 1 || !settings.MultiColor || settings.NestedIndent == 0)
+        return settings.BracketColor;
+    const long k = Trunc(static_cast<double>(levelOffset - 1) / settings.NestedIndent);
+    switch (k) {
+    case 1:
+        return settings.BracketColor;
+    case 2:
+        return 0x008000; // green
+    case 3:
+        return 0x800000; // navy
+    case 4:
+        return 0x000080; // maroon
+    case 5:
+        return 0x808000; // teal
+    case 6:
+        return 0x008080; // olive
+    case 7:
+        return 0xFF00FF; // fuchsia
+    default:
+        return kRed;
+    }
+}
+
+} // namespace vellix

@@ -1,0 +1,62 @@
+#pragma once
+// The lines of If, Select Case, For, Do and While blocks, recorded while the code is laid out
+// and drawn as brackets after the last line. Positions are page units.
+
+#include "platform/Graphics.h"
+
+#include <cstdint>
+#include <QString>
+#include <vector>
+
+namespace vellix {
+
+struct TPrintSettings;
+
+enum TBracketKind : std::uint8_t {
+    bkNone = 0,
+    bkIf = 1,
+    bkElse = 2,
+    bkEndIf = 3,
+    bkSelectCase = 4,
+    bkCase = 5,
+    bkEndSelect = 6,
+    bkFor = 7,
+    bkNext = 8,
+    bkDo = 9,
+    bkLoop = 10,
+    bkWhile = 11,
+    bkWend = 12,
+};
+
+enum class TBracketRole { None, Opens, Middle, Closes };
+
+TBracketRole RoleOf(int kind);
+
+struct TBracketRecord {
+    int X = 0;
+    int Indent = 0;
+    int Y = 0;
+    double Height = 0;
+    std::uint8_t Kind = bkNone;
+    int LineIndex = 0;
+    int LogicalPage = 0;
+    int PhysicalPage = 0;
+};
+
+// The code of a line before its comment (an apostrophe outside a string). A line whose
+// string is still open at its end is returned unchanged.
+QString StripComment(const QString& line);
+
+// The kind of a stripped line: the last of the twelve keywords found at the line's first
+// non-blank position or up to two after it; a single-line If is no bracket line, and
+// "Case " never replaces "Select Case".
+int ClassifyLine(const QString& stripped);
+
+// Removes the records of switched-off kinds with their middle and closing records; blocks
+// of switched-on kinds inside them survive and move one level out.
+void FilterBrackets(std::vector<TBracketRecord>& records, const TPrintSettings& settings);
+
+// The bracket colour of a level offset (1 for the outermost level).
+TColor BracketLevelColor(int levelOffset, const TPrintSettings& settings);
+
+} // namespace vellix

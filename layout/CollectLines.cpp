@@ -1,0 +1,34 @@
+#include "layout/CollectLines.h"
+
+#include <algorithm>
+
+namespace vellix {
+
+namespace {
+bool OnlyBlanks(const QString& line) {
+    return std::all_of(line.begin(), line.end(), [](QChar c) { return c == u' '; });
+}
+} // namespace
+
+QStringList CollectLines(const TSourceFile& file) {
+    QStringList lines;
+    if (!file.Lines) return lines;
+    const QStringList& source = *file.Lines;
+    const auto count = static_cast<std::int64_t>(source.size());
+    if (!file.Procs.empty()) {
+        for (const TSourceProc& proc : file.Procs) {
+            if (!proc.Selected) continue;
+            const std::int64_t from = std::clamp<std::int64_t>(proc.StartLine, 0, count);
+            const std::int64_t to = std::clamp<std::int64_t>(from + proc.LineCount, from, count);
+            for (std::int64_t i = from; i < to; ++i)
+                lines.append(source[i]);
+        }
+    } else if (file.WholeFile) {
+        lines = source;
+    }
+    while (lines.size() > 1 && OnlyBlanks(lines.back()))
+        lines.removeLast();
+    return lines;
+}
+
+} // namespace vellix

@@ -1,0 +1,100 @@
+// Printing one source line, wrapped onto continuation rows when it is too wide. Each row
+// advances by the current font's height + 5; a continuation row carries the indicator text
+// in front or an arrow picture in the margin.
+
+#include "layout/LineBreak.h"
+#include "layout/SourceCodePrint.h"
+#include "layout/TextSteps.h"
+#include "platform/Pos.h"
+#include "platform/TextMeasure.h"
+#include "render/VirtCanvas.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace vellix {
+
+const TAdvanceMeasure& TSourceCodePrint::Measure() const {
+    return TTextMetrics::For(Canvas().Font());
+}
+
+int TSourceCodePrint::RowHeight() const {
+    return std::abs(Canvas().FontHeight());
+}
+
+void TSourceCodePrint::AdvanceRow(bool continuation) {
+    const int h = RowHeight();
+    const bool picture = continuation && !Settings.NLIPicture[0];
+    LastLineY = Y;
+    Y += h + 5;
+    if (Y > BottomLimit) {
+        // The row ended its column: its mark goes to the foot of that column, on its page.
+        if (picture)
+            Canvas().StretchDrawImage(X - h, BottomLimit - h - 3, X, BottomLimit - 3,
+                                      Settings.NextLinePicture);
+        NextColumn();
+    } else if (picture) {
+        Canvas().StretchDrawImage(X - h, Y - h - 3, X, Y - 3, Settings.NextLinePicture);
+    }
+}
+
+void TSourceCodePrint::PrintLine(const QString& text) {
+    QString line = text;
+    bool continuation = false;
+    int previousIndent = -1;
+    int previousBreak = -1;
+    // Characters at the front of a continuation row that came from the indent and the
+    // indicator, not from the source line.
+    int carried = 0;
+    const bool textIndicator = Settings.NLIPicture[0];
+    const QString indicator = textIndicator ? Settings.NextLineInd : QString();
+
+    for (;;) {
+        const TAdvanceMeasure& measure = Measure();
+        if (measure.Fits(line, MaxTextWidth)) {
+            Canvas().TextOut(X, Y, line);
+            AdvanceRow(continuation);
+            return;
+        }
+
+        if (continuation && carried >= line.size()) {
+            // Nothing of the source line is left; only the indent and indicator remain.
+            Canvas().TextOut(X, Y, line);
+            AdvanceRow(continuation);
+            return;
+        }
+        int g = FindBreak(line, MaxTextWidth, measure);
+        if (continuation && g <= carried) {
+            // A word wider than the row after the indent and indicator: split it by
+            // characters so every continuation row takes at least one character of it.
+            g = std::clamp(measure.FittingPrefix(line, MaxTextWidth), carried + 1,
+                           static_cast<int>(line.size()));
+        }
+
+        int ind = FirstNonBlank(line);
+        if (ind > g) ind = 0;
+        if (previousIndent >= 1) {
+            if (std::abs(previousBreak - ind) < 10 && Pos(Settings.NextLineInd, line) == ind)
+                ind = 0;
+            else
+                ind = ind - 1;
+        }
+        if (!Settings.IndentContinuedLines) ind = 0;
+        ind = std::max(ind, 0);
+
+        const QString row = line.left(g);
+        const QString rest = line.mid(g);
+        CurrentLine = QString(ind, u' ') + indicator + rest;
+        carried = ind + static_cast<int>(indicator.size());
+
+        Canvas().TextOut(X, Y, row);
+        AdvanceRow(continuation);
+
+        line = CurrentLine;
+        continuation = true;
+        previousIndent = ind;
+        previousBreak = g + 4;
+    }
+}
+
+} // namespace vellix

@@ -1,0 +1,53 @@
+#pragma once
+// The print settings of one build, filled from the settings file by LoadSettings. Margins are
+// in hundredths of an inch as loaded; the engine converts them to page units once.
+
+#include "layout/RWFont.h"
+#include "platform/Graphics.h"
+
+#include <array>
+#include <cstdint>
+#include <QString>
+
+namespace vellix {
+
+struct TPrintSettings {
+    QString Header, Footer;
+    bool BracketIf = false, BracketIfElse = false, BracketSelect = false, BracketFor = false,
+         BracketDo = false, BracketWhile = false;
+    bool AnyBracket = false;
+    std::uint8_t NestedIndent = 0, InitIndent = 0;
+    bool MultiColor = false;
+    TColor BracketColor = kBlack;
+    std::int16_t TabsToSpaces = 0;
+    QString NextLineInd;
+    bool IndentContinuedLines = false;
+    QString CommentDelimiter;
+    bool LineBeforeFcn = false;
+    QString InlineIndicator;
+    bool TwoPage = false;
+    bool ShadeBoxEmulation = false;
+    std::uint8_t ShadeBoxHeight = 0;
+    // Element 0 chooses the text indicator, 1 to 5 the continuation pictures.
+    std::array<bool, 6> NLIPicture{};
+    QString NextLinePicture; // image registry name; empty for none
+    bool TitlePage = false, TableOfContents = false, FunctionIndex = false;
+    QString ProjectName, ProducedBy, ClientName, Watermark;
+    std::uint8_t FileSep = 0;
+    std::int16_t MarginLeft = 0, MarginTop = 0, MarginRight = 0, MarginBottom = 0;
+    TRWFont HeaderFont, FooterFont, CodeFont, FunctionsFont;
+
+    // Read from the file and kept, though nothing acts on them (inline commands are
+    // recognised whatever InlineEnable says).
+    std::int16_t LoopLines = 0;
+    bool InlineEnable = false;
+    std::int16_t LineNumbersEvery = 0;
+    std::int16_t RectIndent = 0;
+    bool SkipObjectDecls = false;
+    bool AutoSize = false;
+    std::int16_t CharsCol = 0;
+    bool GlobalVarIndex = false;
+    TRWFont CommentFont;
+};
+
+} // namespace vellix

@@ -1,0 +1,194 @@
+#include "layout/SourceCodePrint.h"
+
+#include "layout/CollectLines.h"
+#include "layout/LoadSettings.h"
+#include "layout/ProcedureHead.h"
+#include "layout/Template.h"
+#include "layout/TextSteps.h"
+#include "model/DeclParser.h"
+#include "model/SourceMgt.h"
+#include "platform/Progress.h"
+#include "platform/Rounding.h"
+#include "platform/TextFile.h"
+#include "platform/Yield.h"
+#include "render/VirtCanvas.h"
+#include "reports/Reports.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace vellix {
+
+TSourceCodePrint::TSourceCodePrint()
+    : PageStore(std::make_unique<TPageStorage>()), date_(ShortDateText()) {}
+
+TSourceCodePrint::~TSourceCodePrint() = default;
+
+TVirtCanvas& TSourceCodePrint::Canvas() const {
+    return PageStore->CurrentCanvas();
+}
+
+int TSourceCodePrint::PageWidth() const {
+    return Canvas().PageRect().Width();
+}
+
+int TSourceCodePrint::PageHeight() const {
+    return Canvas().PageRect().Height();
+}
+
+TSourceCodePrint::TPageBox TSourceCodePrint::PageBox() const {
+    return {PageWidth(),        PageHeight(),         Settings.MarginLeft,
+            Settings.MarginTop, Settings.MarginRight, Settings.MarginBottom};
+}
+
+bool TSourceCodePrint::LoadSettings(const QString& iniPath) {
+    const TSettingsLayout loaded = vellix::LoadSettings(Settings, iniPath);
+    BracketGutter = loaded.BracketGutter;
+    PageStore->SetOrientation(loaded.Landscape);
+    return true;
+}
+
+void TSourceCodePrint::SetPageSize(const TFont& font, const TPen& pen, const TBrush& brush) {
+    PageStore->InitPage(&font, pen, &brush);
+}
+
+void TSourceCodePrint::RuleBeforeProcedure() {
+    TVirtCanvas& canvas = Canvas();
+    canvas.SetFont(&Settings.FunctionsFont);
+    const int fh = std::abs(canvas.FontHeight());
+    canvas.MoveTo(X, Y);
+    canvas.LineTo(RuleEnd(5), Y);
+    Y += fh + 5;
+}
+
+int TSourceCodePrint::RuleEnd(int shortBy) const {
+    return Settings.TwoPage ? X + MaxTextWidth - shortBy : PageWidth() - Settings.MarginRight - 10;
+}
+
+void TSourceCodePrint::ProcedureHeadSteps() {
+    ProcName = ProcedureName(CurrentLine);
+    // Keep a procedure's head with its body: below three quarters of the page, move on.
+    if (Y > 0.75 * PageHeight()) NextColumn();
+    if (Settings.LineBeforeFcn) RuleBeforeProcedure();
+}
+
+void TSourceCodePrint::RecordProcedurePage(TSourceFile& file, const QString& name) const {
+    if (name.isEmpty()) return;
+    // The layout sees the suffix ("Total%") that the scanner took off a function's name.
+    const QString bare = SuffixType(name);
+    TSourceProc* match = nullptr;
+    for (TSourceProc& proc : file.Procs) {
+        if (proc.Name == name) {
+            match = &proc;
+            break;
+        }
+        if (!match && !proc.IsSub && proc.Name == bare) match = &proc;
+    }
+    if (match) match->StartPage = PageNumber;
+}
+
+void TSourceCodePrint::LayOutLine(const QString& line, int count, TSourceFile* file,
+                                  TProgressGauge* gauge) {
+    Yield();
+    CurrentLine = ExpandTabs(line, Settings.TabsToSpaces);
+    const bool head = IsProcedureHead(CurrentLine);
+    const QString headLine = CurrentLine;
+    if (head) ProcedureHeadSteps();
+    if (Settings.AnyBracket) RecordBracket();
+    if (HandleInlineCommand(CurrentLine)) {
+        if (Y > BottomLimit - 15) NextColumn();
+    } else {
+        PrintLine(CurrentLine);
+    }
+    if (head) {
+        if (file) RecordProcedurePage(*file, ProcedureName(headLine));
+        Canvas().SetFont(&Settings.CodeFont);
+    }
+    const int step = count >= 500 ? 100 : 10;
+    if (LineIndex % step == 0 && count > 0)
+        SetGauge(gauge, static_cast<int>(Trunc(static_cast<double>(LineIndex) / count * 100)));
+}
+
+void TSourceCodePrint::BuildSelection(TStatusSink* status, TSourceMgt& model,
+                                      TProgressGauge* gauge) {
+    // The analysis leaves its last file loaded; the build holds only the file it lays out.
+    model.ReleaseAllLines();
+    SetGauge(gauge, 0);
+    if (Settings.TitlePage) DrawTitlePage(*this);
+    if (Settings.TableOfContents) {
+        // Every file's entry is known now, so the contents get all the pages they need.
+        const auto entries =
+            std::count_if(model.Files.begin(), model.Files.end(),
+                          [](const auto& f) { return TSourceMgt::FileHasSelection(*f); });
+        contentsPage_ = PageStore->CurrentPage();
+        contentsPages_ = TableOfContentsPages(*this, static_cast<int>(entries));
+        for (int i = 0; i < contentsPages_; ++i)
+            PageStore->AddPage();
+    }
+
+    FileName = QStringLiteral("None");
+    for (const auto& file : model.Files) {
+        if (!TSourceMgt::FileHasSelection(*file)) continue;
+        FileName = file->FileName;
+        ProcName = QStringLiteral(" ");
+        for (const TSourceProc& proc : file->Procs) {
+            if (proc.Selected) {
+                ProcName = proc.Name;
+                break;
+            }
+        }
+        break;
+    }
+    NameCurrentPage();
+    DrawPageFrame();
+    LineIndex = 0;
+    X = LeftColumnX;
+    Y = TopY;
+
+    bool first = true;
+    for (const auto& file : model.Files) {
+        if (!TSourceMgt::FileHasSelection(*file)) continue;
+        ShowStatus(status, QStringLiteral("Building ") + file->FileName);
+        if (!first) DrawFileSeparator(*file);
+        first = false;
+        model.LoadLines(*file);
+        const QStringList lines = CollectLines(*file);
+        FileName = file->FileName;
+        // The number the page's footer shows, as the function index does for procedures.
+        file->StartPage = PageNumber;
+        model.ReleaseLines(file->FileName);
+        const int count = static_cast<int>(lines.size());
+        for (LineIndex = 0; LineIndex < count; ++LineIndex)
+            LayOutLine(lines[LineIndex], count, file.get(), gauge);
+    }
+
+    if (Settings.FunctionIndex) BuildFunctionIndex(*this, model);
+    if (Settings.AnyBracket) DrawBrackets();
+    SetGauge(gauge, 100);
+    if (Settings.TableOfContents) DrawTableOfContents(*this, model, contentsPage_, contentsPages_);
+}
+
+void TSourceCodePrint::BuildFile(const QString& fileName, TProgressGauge* gauge) {
+    FileName = fileName;
+    QStringList lines;
+    ReadTextLines(fileName, lines);
+    BuildLines(gauge, lines);
+}
+
+void TSourceCodePrint::BuildLines(TProgressGauge* gauge, const QStringList& lines) {
+    SetGauge(gauge, 0);
+    if (Settings.TitlePage) {
+        DrawTitlePage(*this);
+        NameCurrentPage();
+    }
+    DrawPageFrame();
+    X = LeftColumnX;
+    Y = TopY;
+    const int count = static_cast<int>(lines.size());
+    for (LineIndex = 0; LineIndex < count; ++LineIndex)
+        LayOutLine(lines[LineIndex], count, nullptr, gauge);
+    if (Settings.AnyBracket) DrawBrackets();
+    SetGauge(gauge, 100);
+}
+
+} // namespace vellix

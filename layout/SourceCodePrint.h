@@ -1,0 +1,137 @@
+#pragma once
+// The layout engine: turns source lines into framed pages on the recording canvas of its
+// page store. Coordinates are page units (96 per inch on a Letter page, origin top left,
+// y down). One engine serves one build; the caller makes a new one for the next build.
+// The engine owns its settings and its page store; it only borrows the source model.
+
+#include "layout/BracketRecord.h"
+#include "layout/PrintSettings.h"
+#include "render/PageStorage.h"
+
+#include <initializer_list>
+#include <memory>
+#include <QString>
+#include <QStringList>
+#include <utility>
+#include <vector>
+
+namespace vellix {
+
+class TAdvanceMeasure;
+class TProgressGauge;
+class TSourceMgt;
+class TStatusSink;
+class TVirtCanvas;
+struct TSourceFile;
+
+class TSourceCodePrint {
+public:
+    TSourceCodePrint();
+    ~TSourceCodePrint();
+    TSourceCodePrint(const TSourceCodePrint&) = delete;
+    TSourceCodePrint& operator=(const TSourceCodePrint&) = delete;
+
+    TPrintSettings Settings;
+    std::unique_ptr<TPageStorage> PageStore;
+
+    int X = 0;
+    int Y = 0;
+    int LastLineY = 0;
+    int LeftColumnX = 0;
+    int RightColumnX = 0;
+    int MaxTextWidth = 0;
+    int TopY = 0;
+    int BottomLimit = 0;
+    int CodeLineHeight = 0;
+    int BracketGutter = 0;
+    int LineIndex = 0;
+    QString CurrentLine;
+    int PageNumber = 0;
+    QString ProcName;
+    QString FileName;
+    bool MarginsConverted = false;
+    // Control-block lines recorded during the layout, drawn as brackets after the last line.
+    std::vector<TBracketRecord> Brackets;
+
+    int BracketCount() const { return static_cast<int>(Brackets.size()); }
+    void ReleaseBrackets() { Brackets.clear(); }
+
+    // Reads the settings file into Settings and sets the first page's orientation.
+    bool LoadSettings(const QString& iniPath);
+    // Sets up the current (first) page's canvas with the page size and this style.
+    void SetPageSize(const TFont& font, const TPen& pen, const TBrush& brush);
+
+    // The project build: every marked file and procedure of the model.
+    void BuildSelection(TStatusSink* status, TSourceMgt& model, TProgressGauge* gauge);
+    // One text file laid out whole; FileName becomes the given name.
+    void BuildFile(const QString& fileName, TProgressGauge* gauge);
+    // One list of lines (clipboard text: set ProcName and FileName first).
+    void BuildLines(TProgressGauge* gauge, const QStringList& lines);
+
+    // Steps the companion features call.
+    void DrawPageFrame();
+    void StartNewPage();
+    void NextColumn();
+    void PrintLine(const QString& text);
+    void ConvertMargins();
+
+    // The date the build shows, taken when the engine was made.
+    const QString& BuildDate() const { return date_; }
+
+    TVirtCanvas& Canvas() const;
+    int PageWidth() const;
+    int PageHeight() const;
+
+    // The current page's size and its margins in page units, as the frame and the
+    // decorations read them.
+    struct TPageBox {
+        int W, H, Left, Top, Right, Bottom;
+    };
+    TPageBox PageBox() const;
+
+private:
+    void LayOutLine(const QString& line, int count, TSourceFile* file, TProgressGauge* gauge);
+    void ProcedureHeadSteps();
+    void RuleBeforeProcedure();
+    void RecordProcedurePage(TSourceFile& file, const QString& name) const;
+    void NameCurrentPage();
+    void DrawTwoPageFrame();
+    void DrawOnePageFrame();
+    // The header or footer text, with its font lowered by 2 points once when too wide.
+    QString FittedTemplate(const QString& templ, TRWFont& font, int pageNumber, int& height);
+    QString Expand(const QString& templ, int pageNumber) const;
+    void AdvanceRow(bool continuation);
+    // Where a rule across the column ends: shortBy before the column's right end with two
+    // pages a sheet, 10 before the right margin with one.
+    int RuleEnd(int shortBy) const;
+    const TAdvanceMeasure& Measure() const;
+    int RowHeight() const;
+
+    // Page decorations.
+    void DrawWatermark();
+    void DrawShadeBands();
+    void DrawFileSeparator(const TSourceFile& file);
+    bool CommentDelimiterRule(const QString& line);
+
+    // Inline commands; true when the line was consumed.
+    bool HandleInlineCommand(const QString& line);
+    void RoomCheck();
+    void SectionCommand(const QString& title);
+    void NoteCommand(const QString& note, bool circle);
+    void EyeNotesCommand(const QString& remark);
+
+    // Brackets: recorded per line, drawn after the last one.
+    void RecordBracket();
+    void DrawBrackets();
+    int BracketBase(int columnX) const;
+    // A bracket line through the points, on that sheet, in the colour of the level.
+    void BracketLine(int sheet, int levelOffset, std::initializer_list<std::pair<int, int>> points);
+    void BracketSegment(const TBracketRecord& prev, const TBracketRecord& r, int levelOffset);
+
+    QString date_;
+    // The pages reserved for the table of contents: the first, and how many.
+    int contentsPage_ = 0;
+    int contentsPages_ = 0;
+};
+
+} // namespace vellix
