@@ -1,0 +1,151 @@
+#include "layout/SourceCodePrint.h"
+#include "model/SourceMgt.h"
+#include "platform/Rounding.h"
+#include "render/VirtCanvas.h"
+#include "reports/Reports.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace vellix {
+
+namespace {
+
+const QString kTitle = QStringLiteral("Table Of Contents");
+
+// The rows of the contents: where they start and end, and how far apart they stand.
+struct TContentsGeometry {
+    int Top = 0;
+    int Bottom = 0;
+    int Spacing = 0;
+    bool TwoColumns = false;
+    int EntriesPerColumn = 0;
+};
+
+TContentsGeometry Geometry(const TSourceCodePrint& engine, int entryHeight, int entries) {
+    const int h = engine.PageHeight();
+    TContentsGeometry g;
+    g.Top = static_cast<int>(Round(h / 5.0));
+    g.Bottom = h - engine.Settings.MarginBottom - 2 * entryHeight;
+    g.Spacing =
+        entries > 0 ? static_cast<int>(Round(static_cast<double>(g.Bottom - g.Top) / entries)) : 0;
+    if (g.Spacing < entryHeight + 5) {
+        g.TwoColumns = true;
+        g.Spacing = entryHeight + 5;
+    }
+    g.EntriesPerColumn = std::max(1, (g.Bottom - g.Top) / g.Spacing + 1);
+    return g;
+}
+
+// The entries' font: the header font 4 points larger, in black.
+TFont EntryFont(const TSourceCodePrint& engine) {
+    TFont font = engine.Settings.HeaderFont;
+    font.SetSize(font.Size() + 4);
+    font.Color = kBlack;
+    return font;
+}
+
+int SelectedFiles(const TSourceMgt& model) {
+    return static_cast<int>(
+        std::count_if(model.Files.begin(), model.Files.end(),
+                      [](const auto& f) { return TSourceMgt::FileHasSelection(*f); }));
+}
+
+// The title with its underline, on the current page.
+void DrawHeading(TSourceCodePrint& engine) {
+    TVirtCanvas& canvas = engine.Canvas();
+    TFont font = engine.Settings.HeaderFont;
+    font.SetSize(font.Size() + 12);
+    canvas.SetFont(&font);
+    const int l = std::abs(canvas.FontHeight());
+    const int width = canvas.TextWidth(kTitle);
+    const int x = static_cast<int>(Round(engine.PageWidth() / 2.0) - Round(width / 2.0));
+    int y = static_cast<int>(Round(engine.PageHeight() / 8.0) - Trunc(l / 2.0));
+    canvas.TextOut(x, y, kTitle);
+    y += static_cast<int>(Round(l * 1.35));
+    canvas.MoveTo(x, y);
+    canvas.LineTo(x + width, y);
+}
+
+void DrawClosingRule(TSourceCodePrint& engine) {
+    const TPrintSettings& s = engine.Settings;
+    TVirtCanvas& canvas = engine.Canvas();
+    const int y = engine.PageHeight() - s.MarginBottom;
+    canvas.MoveTo(s.MarginLeft, y);
+    canvas.LineTo(engine.PageWidth() - s.MarginRight, y);
+}
+
+} // namespace
+
+int TableOfContentsPages(TSourceCodePrint& engine, int entries) {
+    engine.ConvertMargins();
+    const int l = std::abs(EntryFont(engine).Height());
+    const TContentsGeometry g = Geometry(engine, l, entries);
+    if (!g.TwoColumns) return 1;
+    const int perPage = 2 * g.EntriesPerColumn;
+    return std::max(1, (entries + perPage - 1) / perPage);
+}
+
+void DrawTableOfContents(TSourceCodePrint& engine, const TSourceMgt& model, int firstPage,
+                         int pages) {
+    const TPrintSettings& s = engine.Settings;
+    const int w = engine.PageWidth();
+    int page = firstPage;
+    const auto startPage = [&] {
+        engine.PageStore->SelectPage(page);
+        engine.PageStore->SetPageName(QStringLiteral("Table of Contents"));
+        DrawHeading(engine);
+        const TFont font = EntryFont(engine);
+        engine.Canvas().SetFont(&font);
+    };
+    startPage();
+    TVirtCanvas* canvas = &engine.Canvas();
+    const int l = std::abs(canvas->FontHeight());
+    const int entries = SelectedFiles(model);
+    const TContentsGeometry g = Geometry(engine, l, entries);
+
+    int widest = 0;
+    for (const auto& file : model.Files)
+        widest = std::max(widest, canvas->TextWidth(file->FileName));
+
+    const int firstColumnNumbers = static_cast<int>(Round(w / 2.0)) - 15;
+    const int lastColumnNumbers = w - s.MarginRight - 15;
+    int x = s.MarginLeft;
+    int y = g.Top;
+    int p = g.TwoColumns ? firstColumnNumbers : lastColumnNumbers;
+    bool secondColumn = false;
+    int left = entries;
+    for (const auto& file : model.Files) {
+        if (!TSourceMgt::FileHasSelection(*file)) continue;
+        --left;
+        canvas->TextOut(x, y, file->FileName);
+        const QString number = QString::number(file->StartPage);
+        const int numberLeft = p - static_cast<int>(Round(canvas->TextWidth(number) / 2.0));
+        canvas->TextOut(numberLeft, y, number);
+        canvas->MoveTo(x + widest + 5, y + l);
+        canvas->LineTo(numberLeft - 24, y + l);
+        y += g.Spacing;
+        if (!g.TwoColumns || y <= g.Bottom) continue;
+        if (!secondColumn) {
+            y = g.Top;
+            x = p + 30;
+            canvas->MoveTo(p + 15, g.Top);
+            canvas->LineTo(p + 15, g.Bottom + l);
+            p = lastColumnNumbers;
+            secondColumn = true;
+        } else if (left > 0 && page < firstPage + pages - 1) {
+            // Past two columns the list goes on on the next reserved page, never off this one.
+            DrawClosingRule(engine);
+            ++page;
+            startPage();
+            canvas = &engine.Canvas();
+            x = s.MarginLeft;
+            y = g.Top;
+            p = firstColumnNumbers;
+            secondColumn = false;
+        }
+    }
+    DrawClosingRule(engine);
+}
+
+} // namespace vellix
