@@ -1,0 +1,43 @@
+#pragma once
+// The command line of vellix-print.
+
+#include <optional>
+#include <QString>
+#include <QStringList>
+
+namespace vellix::cli {
+
+struct Options {
+    QString input;
+    QString iniFile;
+    QStringList selections;
+    QString pdf;
+    QString pngDir;
+    double pngScale = 1.0;
+    bool print = false;
+    QString printer;
+    // Pages to print, 1-based and inclusive; 0 = from the first / to the last.
+    int fromPage = 0;
+    int toPage = 0;
+    int copies = 1;
+    bool outline = false;
+    bool dump = false;
+    // Prints the loaded print settings; needs no INPUT.
+    bool settings = false;
+    bool quiet = false;
+
+    // True when no output was asked for, so the listing goes to BASENAME.pdf.
+    bool DefaultOutput() const;
+};
+
+struct ParseResult {
+    std::optional<Options> options;
+    // Why the command line was refused; empty with options set.
+    QString error;
+};
+
+ParseResult ParseOptions(const QStringList& arguments);
+
+QString UsageText();
+
+} // namespace vellix::cli
