@@ -1,0 +1,25 @@
+#include "CliRun.h"
+
+#include <QProcess>
+
+namespace vellix::test {
+
+CliResult RunVellixPrint(const CliRun& run) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (auto it = run.env.begin(); it != run.env.end(); ++it) {
+        if (it.value().isEmpty())
+            env.remove(it.key());
+        else
+            env.insert(it.key(), it.value());
+    }
+    QProcess process;
+    process.setProcessEnvironment(env);
+    if (!run.workingDirectory.isEmpty()) process.setWorkingDirectory(run.workingDirectory);
+    process.start(QStringLiteral(VELLIX_PRINT), run.args);
+    process.write(run.input);
+    process.closeWriteChannel();
+    process.waitForFinished(120000);
+    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+} // namespace vellix::test

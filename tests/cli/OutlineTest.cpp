@@ -1,0 +1,69 @@
+// vellix-print driven as a script would drive it.
+
+#include "CliRun.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+vellix::test::CliResult VellixPrint(const QStringList& args) {
+    // No settings file is read for an outline; a scratch path keeps it that way.
+    return vellix::test::RunVellixPrint(
+        {args, {{"VELLIX_INI", "/nonexistent/Vellix.INI"}}, {}, {}});
+}
+
+} // namespace
+
+TEST(OutlineCommand, FormFile) {
+    const QString path = vellix::test::FixturePath("forms/Tiny.frm");
+    const vellix::test::CliResult run = VellixPrint({"--outline", path});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QJsonObject root = QJsonDocument::fromJson(run.out).object();
+    EXPECT_EQ(root["input"].toString(), path);
+    EXPECT_EQ(root["kind"].toString(), "file");
+    EXPECT_TRUE(root["valid"].toBool());
+    const QJsonArray files = root["files"].toArray();
+    ASSERT_EQ(files.size(), 1);
+    const QJsonObject file = files[0].toObject();
+    EXPECT_EQ(file["FileName"].toString(), "Tiny.frm");
+    EXPECT_EQ(file["Path"].toString(), path);
+    EXPECT_EQ(file["Ext"].toString(), ".FRM");
+    EXPECT_EQ(file["FirstCodeLine"].toInt(), 10);
+    EXPECT_EQ(file["LineCount"].toInt(), 14);
+    const QJsonArray procs = file["Procs"].toArray();
+    ASSERT_EQ(procs.size(), 1);
+    const QJsonObject proc = procs[0].toObject();
+    EXPECT_EQ(proc["Name"].toString(), "cmdOK_Click");
+    EXPECT_EQ(proc["StartLine"].toInt(), 11);
+    EXPECT_EQ(proc["LineCount"].toInt(), 3);
+    EXPECT_TRUE(proc["IsSub"].toBool());
+    EXPECT_TRUE(proc["IsPrivate"].toBool());
+    EXPECT_FALSE(proc["IsStatic"].toBool());
+}
+
+TEST(OutlineCommand, RefusesWhatIsNotText) {
+    vellix::test::ScratchDir dir;
+    const QString binary = dir.WriteFile("data.bas", QByteArray("\x00\x01\x02", 3));
+    const QString empty = dir.WriteFile("empty.bas", "");
+    for (const QString& path : {binary, empty, dir.Path("missing.bas")}) {
+        const vellix::test::CliResult run = VellixPrint({"--outline", path});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(run.out.isEmpty());
+        EXPECT_EQ(QString::fromLocal8Bit(run.err).trimmed(),
+                  "The file chosen (" + path +
+                      ") is either not a text file or over 200K. It cannot be processed.");
+    }
+}
+
+TEST(OutlineCommand, BadUsageExitsTwo) {
+    for (const QStringList& args :
+         {QStringList{}, QStringList{"--bogus", "a.bas"}, QStringList{"--ini"}}) {
+        const vellix::test::CliResult run = VellixPrint(args);
+        EXPECT_EQ(run.exitCode, 2) << args.join(' ').toStdString();
+        EXPECT_TRUE(run.err.contains("usage: vellix-print"));
+    }
+}

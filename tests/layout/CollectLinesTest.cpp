@@ -1,0 +1,54 @@
+#include "layout/CollectLines.h"
+
+#include <gtest/gtest.h>
+
+using namespace vellix;
+
+namespace {
+TSourceFile FileOf(const QStringList& lines) {
+    TSourceFile file;
+    file.Lines = std::make_unique<QStringList>(lines);
+    file.Loaded = true;
+    return file;
+}
+TSourceProc Proc(int start, int count, bool selected) {
+    TSourceProc proc;
+    proc.StartLine = start;
+    proc.LineCount = count;
+    proc.Selected = selected;
+    return proc;
+}
+} // namespace
+
+TEST(CollectLines, SelectedProceduresInOrder) {
+    TSourceFile file = FileOf(
+        {"Option Explicit", "Sub A ()", "End Sub", "Sub B ()", "End Sub", "Sub C ()", "End Sub"});
+    file.Procs = {Proc(1, 2, true), Proc(3, 2, false), Proc(5, 2, true)};
+    file.WholeFile = true; // ignored when there are procedures
+    EXPECT_EQ(CollectLines(file), (QStringList{"Sub A ()", "End Sub", "Sub C ()", "End Sub"}));
+}
+
+TEST(CollectLines, WholeFileOrNothing) {
+    TSourceFile file = FileOf({"a", "b"});
+    EXPECT_TRUE(CollectLines(file).isEmpty());
+    file.WholeFile = true;
+    EXPECT_EQ(CollectLines(file), (QStringList{"a", "b"}));
+}
+
+TEST(CollectLines, TrailingBlankLinesDroppedButNeverTheFirst) {
+    QStringList lines{"Sub A ()", "End Sub"};
+    for (int i = 0; i < 20; ++i)
+        lines.append(i % 2 ? "" : "     ");
+    TSourceFile file = FileOf(lines);
+    file.WholeFile = true;
+    EXPECT_EQ(CollectLines(file), (QStringList{"Sub A ()", "End Sub"}));
+    TSourceFile blank = FileOf({" "});
+    blank.WholeFile = true;
+    EXPECT_EQ(CollectLines(blank), QStringList{" "});
+}
+
+TEST(CollectLines, RangesBeyondTheFileAreClamped) {
+    TSourceFile file = FileOf({"Sub A ()", "x"});
+    file.Procs = {Proc(0, 5, true), Proc(9, 3, true)};
+    EXPECT_EQ(CollectLines(file), (QStringList{"Sub A ()", "x"}));
+}

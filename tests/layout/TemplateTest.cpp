@@ -1,0 +1,54 @@
+#include "layout/Template.h"
+
+#include <gtest/gtest.h>
+#include <QRegularExpression>
+
+using namespace vellix;
+
+TEST(Template, Variables) {
+    const TTemplateValues values{"Utils.bas", "Form_Load", 7, "12/22/26"};
+    const struct {
+        const char* templ;
+        const char* expanded;
+    } cases[] = {
+        {"%p", "7"},
+        {"Page %p", "Page 7"},
+        {"Page %P", "Page 7"},
+        {"%p of %p", "7 of %p"},
+        {"%f - %s", "Utils.bas - Form_Load"},
+        {"%F %D %S", "Utils.bas 12/22/26 Form_Load"},
+        {"Unknown Identifier", "Unknown Identifier"},
+        {"100%", "100%"},
+        {"%", "%"},
+        {"%x%p", "%x7"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ExpandTemplate(c.templ, values), QString(c.expanded)) << c.templ;
+}
+
+TEST(Template, ReplacementsAreNotSearched) {
+    const TTemplateValues values{"100%pure %s.bas", "Main", 3, "d"};
+    EXPECT_EQ(ExpandTemplate("%f p%p %s", values), "100%pure %s.bas p3 Main");
+}
+
+TEST(Template, KeepsOneHundredCharactersAfterEachVariableAndCapsAt255) {
+    const TTemplateValues values{"F", "S", 1, "D"};
+    const QString tail(150, 'x');
+    EXPECT_EQ(ExpandTemplate("%p" + tail, values), "1" + QString(100, 'x'));
+    const TTemplateValues longName{QString(300, 'n'), "S", 1, "D"};
+    EXPECT_EQ(ExpandTemplate("%f", longName).size(), 255);
+    // A thousand "%p": only the first is replaced, and the rest is cut.
+    QString many;
+    for (int i = 0; i < 1000; ++i)
+        many += "%p";
+    const QString expanded = ExpandTemplate(many, values);
+    EXPECT_TRUE(expanded.startsWith("1%p"));
+    EXPECT_EQ(expanded.size(), 101);
+}
+
+TEST(Template, ShortDateHasNoTime) {
+    const QString date = ShortDateText();
+    EXPECT_FALSE(date.isEmpty());
+    EXPECT_FALSE(date.contains(':'));
+    EXPECT_TRUE(date.contains(QRegularExpression("\\d")));
+}

@@ -1,0 +1,54 @@
+#include "platform/FileSystem.h"
+#include "platform/PathNames.h"
+
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+using namespace vellix;
+
+TEST(IsASCIIFile, FirstByteDecides) {
+    struct Case {
+        QByteArray bytes;
+        bool text;
+    };
+    const Case cases[] = {
+        {"Sub Main", true},   {" leading space", true}, {"~", true},
+        {"", false},          {"\tSub", false},         {"\rx", false},
+        {"\nx", false},       {"\x7F", false},          {"\xEF\xBB\xBFSub", false},
+        {QByteArray("\0x", 2), false},                  {"\xE9t\xE9", false},
+    };
+    test::ScratchDir dir;
+    int n = 0;
+    for (const Case& c : cases) {
+        const QString path = dir.WriteFile(QString("f%1.bas").arg(n++), c.bytes);
+        EXPECT_EQ(IsASCIIFile(path), c.text) << c.bytes.toHex().toStdString();
+    }
+    EXPECT_FALSE(IsASCIIFile(dir.Path("missing.bas")));
+    EXPECT_FALSE(IsASCIIFile(dir.Path(".")));
+}
+
+TEST(FileSizeOf, SizeOrMinusOne) {
+    test::ScratchDir dir;
+    EXPECT_EQ(FileSizeOf(dir.WriteFile("a.txt", QByteArray(199999, 'x'))), 199999);
+    EXPECT_EQ(FileSizeOf(dir.WriteFile("e.txt", "")), 0);
+    EXPECT_EQ(FileSizeOf(dir.Path("missing.txt")), -1);
+}
+
+TEST(PathNames, FileNameAndExtension) {
+    struct Case {
+        QString path, name, ext;
+    };
+    const Case cases[] = {
+        {"C:\\VB\\MAIN.FRM", "MAIN.FRM", ".FRM"},
+        {"examples/ledger/frmMain.frm", "frmMain.frm", ".FRM"},
+        {"A:UTIL.bas", "UTIL.bas", ".BAS"},
+        {"dir.v2\\README", "README", ""},
+        {"archive.tar.Gz", "archive.tar.Gz", ".GZ"},
+        {"noext", "noext", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FileNamePart(c.path), c.name) << c.path.toStdString();
+        EXPECT_EQ(UpperExtension(c.path), c.ext) << c.path.toStdString();
+    }
+}

@@ -1,0 +1,57 @@
+#include "platform/TextDecoding.h"
+
+#include <gtest/gtest.h>
+
+using namespace vellix;
+
+TEST(TextDecoding, Windows1252AccentAndEuro) {
+    EXPECT_EQ(DecodeSourceText("caf\xE9"), QString::fromUtf8("café"));
+    EXPECT_EQ(DecodeSourceText("\x80 5"), QString::fromUtf8("€ 5"));
+    EXPECT_EQ(DecodeSourceText("\x93quoted\x94"), QString::fromUtf8("“quoted”"));
+}
+
+TEST(TextDecoding, UndefinedWindows1252BytesBecomeControls) {
+    const QString text = DecodeWindows1252("\x81\x8D\x8F\x90\x9D");
+    ASSERT_EQ(text.size(), 5);
+    EXPECT_EQ(text[0].unicode(), 0x81);
+    EXPECT_EQ(text[1].unicode(), 0x8D);
+    EXPECT_EQ(text[2].unicode(), 0x8F);
+    EXPECT_EQ(text[3].unicode(), 0x90);
+    EXPECT_EQ(text[4].unicode(), 0x9D);
+}
+
+TEST(TextDecoding, ValidUtf8WithNonAsciiIsUtf8) {
+    EXPECT_EQ(DecodeSourceText("M\xC3\xBCller \xE2\x82\xAC"), QString::fromUtf8("Müller €"));
+    EXPECT_EQ(DecodeSourceText("\xF0\x9F\x98\x80"), QString::fromUtf8("😀"));
+}
+
+TEST(TextDecoding, Utf8ByteOrderMarkIsDropped) {
+    EXPECT_EQ(DecodeSourceText("\xEF\xBB\xBFS\xC3\xA9"), QString::fromUtf8("Sé"));
+}
+
+TEST(TextDecoding, InvalidUtf8FallsBackToWindows1252) {
+    struct Case {
+        const char* bytes;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"\xC3", "truncated sequence at the end"},
+        {"\xC0\xAF", "overlong slash"},
+        {"\xE0\x80\xAF", "overlong three-byte form"},
+        {"\xED\xA0\x80", "surrogate half"},
+        {"\xF4\x90\x80\x80", "above U+10FFFF"},
+        {"\xC3\x28", "bad continuation byte"},
+        {"ok \xE9 but \xC3\xA9", "one stray byte spoils the whole file"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_FALSE(IsValidUtf8(c.bytes)) << c.why;
+        EXPECT_EQ(DecodeSourceText(c.bytes), DecodeWindows1252(c.bytes)) << c.why;
+    }
+}
+
+TEST(TextDecoding, PlainAsciiAndNulBytesSurvive) {
+    const QByteArray bytes("a\0b", 3);
+    const QString text = DecodeSourceText(bytes);
+    ASSERT_EQ(text.size(), 3);
+    EXPECT_EQ(text[1].unicode(), 0);
+}

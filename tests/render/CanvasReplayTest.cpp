@@ -1,0 +1,361 @@
+// The replay's rules, read off the calls a recording target receives.
+
+#include "platform/Progress.h"
+#include "platform/RecordingTarget.h"
+#include "platform/Yield.h"
+#include "render/ImageRegistry.h"
+#include "render/VirtCanvas.h"
+#include "render/Watermark.h"
+#include "SamplePages.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+using namespace vellix;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+namespace {
+
+void Preview(TVirtCanvas& canvas, TDrawingTarget& target) {
+    canvas.DrawToCanvas(target, true, 0, 0, false, 0, 0, nullptr);
+}
+
+void Print(TVirtCanvas& canvas, TDrawingTarget& target, TProgressGauge* gauge = nullptr,
+           int aspect = 300) {
+    canvas.DrawToCanvas(target, true, 1, 1, true, aspect, aspect, gauge);
+}
+
+struct LoggingGauge : TProgressGauge {
+    std::vector<int> shown;
+    void Changed() override { shown.push_back(Progress()); }
+};
+
+struct YieldCounter {
+    int count = 0;
+    YieldCounter() {
+        SetYieldHandler([this] { ++count; });
+    }
+    ~YieldCounter() { SetYieldHandler({}); }
+};
+
+TFont Font(const char* name, int points) {
+    return TFont(QString::fromLatin1(name), points);
+}
+
+} // namespace
+
+TEST(CanvasReplay, CallsFollowTheRecordingOrder) {
+    TVirtCanvas canvas;
+    test::SetUpPage(canvas);
+    canvas.SetPen(TPen{0x0000FF, TPenStyle::Solid, 2});
+    canvas.MoveTo(10, 20);
+    canvas.LineTo(30, 20);
+    canvas.SetBrush(TBrush{0xC0C0C0, TBrushStyle::Solid});
+    canvas.FillRect(1, 2, 3, 4);
+    canvas.SetTransparent();
+    canvas.Rectangle(5, 6, 7, 8);
+    canvas.Ellipse(1, 1, 9, 9);
+    canvas.RoundRect(1, 2, 3, 4, 5, 6);
+    canvas.Arc(1, 2, 3, 4, 5, 6, 7, 8);
+    canvas.Chord(1, 2, 3, 4, 5, 6, 7, 8);
+    canvas.Pie(8, 7, 6, 5, 4, 3, 2, 1);
+    canvas.SetPenPos(4, 4);
+    canvas.SetOpaque();
+    TRecordingTarget target({0, 0, 1056, 816});
+    Preview(canvas, target);
+    EXPECT_THAT(target.Calls(),
+                ElementsAre("SetMapping(1056,816,1056,816)", "SetPen(0x0000FF,0,2)",
+                            "MoveTo(10,20)", "LineTo(30,20)", "SetBrush(0xC0C0C0,0)",
+                            "FillRect(1,2,3,4)", "SetBackgroundMode(Transparent)",
+                            "Rectangle(5,6,7,8)", "Ellipse(1,1,9,9)", "RoundRect(1,2,3,4,5,6)",
+                            "Arc(1,2,3,4,5,6,7,8)", "Chord(1,2,3,4,5,6,7,8)",
+                            "Pie(8,7,6,5,4,3,2,1)", "MoveTo(4,4)", "SetBackgroundMode(Opaque)"));
+}
+
+TEST(CanvasReplay, AnEmptyPageReplaysNothing) {
+    TVirtCanvas canvas;
+    test::SetUpPage(canvas);
+    TRecordingTarget target;
+    LoggingGauge gauge;
+    gauge.SetProgress(40);
+    Print(canvas, target, &gauge);
+    EXPECT_THAT(target.Calls(), ElementsAre("SetMapping(1056,816,1056,816)"));
+    EXPECT_EQ(gauge.MaxValue(), 0);
+    EXPECT_EQ(gauge.Progress(), 0);
+}
+
+TEST(CanvasReplay, MapsThePageOntoTheTargetRectangle) {
+    const struct {
+        const char* name;
+        bool scale;
+        int scaleX, scaleY;
+        const char* mapping; // empty: none
+    } cases[] = {
+        {"preview", true, 0, 0, "SetMapping(1056,816,528,408)"},
+        {"factors of one", true, 1, 1, "SetMapping(1056,816,528,408)"},
+        {"viewport doubled", true, 2, 3, "SetMapping(1056,816,1056,1224)"},
+        {"one factor only", true, 2, 0, "SetMapping(1056,816,1056,408)"},
+        {"unscaled", false, 0, 0, ""},
+    };
+    for (const auto& c : cases) {
+        TVirtCanvas canvas;
+        test::SetUpPage(canvas);
+        canvas.LineTo(1, 1);
+        TRecordingTarget target({0, 0, 528, 408});
+        canvas.DrawToCanvas(target, c.scale, c.scaleX, c.scaleY, false, 0, 0, nullptr);
+        const QStringList mappings = target.CallsOf("SetMapping");
+        if (*c.mapping)
+            EXPECT_THAT(mappings, ElementsAre(c.mapping)) << c.name;
+        else
+            EXPECT_THAT(mappings, IsEmpty()) << c.name;
+    }
+}
+
+TEST(CanvasReplay, PrintingMeasuresTheClipRectangleOnceAndKeepsIt) {
+    TVirtCanvas canvas;
+    test::SetUpPage(canvas);
+    TRecordingTarget printer({0, 0, 3300, 2550});
+    Print(canvas, printer);
+    EXPECT_EQ(canvas.PrintRect(), (TRect{0, 0, 3300, 2550}));
+    EXPECT_THAT(printer.CallsOf("SetMapping"), ElementsAre("SetMapping(1056,816,3300,2550)"));
+
+    // A kept rectangle wins over another printer's clip rectangle.
+    TRecordingTarget other({0, 0, 6600, 5100});
+    Print(canvas, other);
+    EXPECT_THAT(other.CallsOf("SetMapping"), ElementsAre("SetMapping(1056,816,3300,2550)"));
+    EXPECT_EQ(canvas.PrintRect(), (TRect{0, 0, 3300, 2550}));
+
+    // The preview always takes its own clip rectangle and keeps nothing.
+    TVirtCanvas preview;
+    test::SetUpPage(preview);
+    Preview(preview, other);
+    EXPECT_EQ(preview.PrintRect(), TRect{});
+}
+
+TEST(CanvasReplay, PrintingStepsTheGaugeThroughTheRecords) {
+    TVirtCanvas canvas;
+    test::SetUpPage(canvas);
+    for (int i = 0; i < 4; ++i)
+        canvas.LineTo(i, i);
+    TRecordingTarget target;
+    LoggingGauge gauge;
+    Print(canvas, target, &gauge);
+    EXPECT_EQ(gauge.MaxValue(), 4);
+    EXPECT_THAT(gauge.shown, ElementsAre(0, 1, 2, 3, 4, 0)); // range, steps, back to 0
+
+    LoggingGauge untouched;
+    untouched.SetProgress(7);
+    Preview(canvas, target);
+    canvas.DrawToCanvas(target, true, 0, 0, false, 0, 0, &untouched);
+    EXPECT_EQ(untouched.Progress(), 7);
+    EXPECT_EQ(untouched.MaxValue(), 100);
+}
+
+TEST(CanvasReplay, YieldsBeforeEveryRecordAfterEveryGaugeStepAndBeforeEveryText) {
+    TVirtCanvas canvas;
+    test::SetUpPage(canvas);
+    canvas.LineTo(1, 1);
+    canvas.TextOut(1, 1, "a");
+    canvas.TextOut(1, 1, "b");
+    TRecordingTarget target;
+    {
+        YieldCounter yields;
+        Preview(canvas, target);
+        EXPECT_EQ(yields.count, 3 + 2);
+    }
+    {
+        YieldCounter yields;
+        LoggingGauge gauge;
+        Print(canvas, target, &gauge);
+        EXPECT_EQ(yields.count, 2 * 3 + 2);
+    }
+}
+
+TEST(CanvasReplay, TextIsDrawnOnePointSmallerDownToOnePoint) {
+    const struct {
+        int points;
+        int drawnPoints;
+    } cases[] = {{10, 9}, {12, 11}, {2, 1}, {1, 1}};
+    for (const auto& c : cases) {
+        TVirtCanvas canvas;
+        test::SetUpPage(canvas);
+        canvas.SetFont(Font("arial", c.points));
+        canvas.TextOut(5, 6, "End If");
+        TRecordingTarget target;
+        Preview(canvas, target);
+        TFont drawn("arial", c.drawnPoints);
+        EXPECT_THAT(target.CallsOf("SetFont"),
+                    ElementsAre("SetFont(" + TRecordingTarget::Describe(drawn) + ")"))
+            << c.points;
+        EXPECT_THAT(target.CallsOf("TextOut"), ElementsAre("TextOut(5,6,End If)"));
+    }
+}
+
+TEST(CanvasReplay, PrintedTextTakesThePrintFontHeightPlusOne) {
+    TVirtCanvas canvas;
+    test::SetUpPage(canvas);
+    TFont font = Font("courier new", 8); // height -11
+    font.Style.Bold = true;
+    canvas.SetFont(font);
+    canvas.TextOut(5, 6, "Loop");
+    TRecordingTarget printer({0, 0, 3300, 2550}, 300);
+    Print(canvas, printer);
+    const QStringList fonts = printer.CallsOf("SetFont");
+    ASSERT_EQ(fonts.size(), 2);
+    TFont printed = font;
+    printed.SetHeight(-10);
+    EXPECT_EQ(fonts[1], "SetFont(" + TRecordingTarget::Describe(printed) + ")");
+    EXPECT_THAT(printer.CallsOf("TextOut"), ElementsAre("TextOut(5,6,Loop)"));
+    EXPECT_EQ(canvas.PrintFontHeight(), -11);
+}
+
+TEST(CanvasReplay, PrintingWithoutPositiveAspectsDrawsEverythingButText) {
+    for (int aspect : {0, -1}) {
+        TVirtCanvas canvas;
+        test::SetUpPage(canvas);
+        canvas.TextOut(1, 1, "lost");
+        canvas.Rectangle(1, 2, 3, 4);
+        canvas.WatermarkText("draft", 900, 700, 40, 30);
+        TRecordingTarget printer;
+        Print(canvas, printer, nullptr, aspect);
+        EXPECT_THAT(printer.CallsOf("TextOut(1,1"), IsEmpty()) << aspect;
+        EXPECT_THAT(printer.CallsOf("Rectangle"), ElementsAre("Rectangle(1,2,3,4)"));
+        EXPECT_EQ(printer.CallsOf("TextOut").size(), 1) << "the watermark is drawn";
+    }
+}
+
+TEST(CanvasReplay, ThumbnailsSetTextInSmallFonts) {
+    // A page 1056 wide replayed 20 pixels wide is at scale 0.0189...
+    TVirtCanvas canvas;
+    test::SetUpPage(canvas);
+    const TFont ten = Font("arial", 10);
+    canvas.SetFont(ten);
+    canvas.TextOut(5, 6, "Next i");
+    TRecordingTarget thumbnail({0, 0, 20, 15});
+    Preview(canvas, thumbnail);
+    const QStringList fonts = thumbnail.CallsOf("SetFont");
+    ASSERT_EQ(fonts.size(), 2);
+    EXPECT_TRUE(fonts[0].startsWith("SetFont(Small Fonts,0,0pt,")) << fonts[0].toStdString();
+    EXPECT_EQ(fonts[1], "SetFont(" + TRecordingTarget::Describe(TFont()) + ")")
+        << "the target's own font comes back";
+    EXPECT_EQ(canvas.Font(), ten);
+}
+
+TEST(CanvasReplay, NoSmallFontsFromAScaleOfTwoHundredths) {
+    TVirtCanvas canvas;
+    canvas.InitObject(1000, 800, nullptr, TPen{}, nullptr);
+    canvas.SetPageRect({0, 0, 1000, 800});
+    canvas.SetFont(Font("arial", 10));
+    canvas.TextOut(5, 6, "Next i");
+    TRecordingTarget atLimit({0, 0, 20, 16}); // exactly 0.02
+    Preview(canvas, atLimit);
+    EXPECT_THAT(atLimit.CallsOf("SetFont"),
+                ElementsAre("SetFont(" + TRecordingTarget::Describe(Font("arial", 9)) + ")"));
+    TRecordingTarget below({0, 0, 19, 16});
+    Preview(canvas, below);
+    EXPECT_TRUE(below.CallsOf("SetFont")[0].startsWith("SetFont(Small Fonts"));
+}
+
+TEST(CanvasReplay, PrintingNeverSubstitutesSmallFonts) {
+    TVirtCanvas canvas;
+    test::SetUpPage(canvas);
+    canvas.SetFont(Font("arial", 10));
+    canvas.TextOut(5, 6, "x");
+    TRecordingTarget tiny({0, 0, 10, 8});
+    Print(canvas, tiny);
+    for (const QString& call : tiny.CallsOf("SetFont"))
+        EXPECT_FALSE(call.contains("Small Fonts"));
+}
+
+TEST(CanvasReplay, ReplayStartsFromTheRunningStyleAndLeavesTheLastOne) {
+    TVirtCanvas canvas;
+    test::SetUpPage(canvas);
+    canvas.TextOut(1, 1, "before any font record");
+    canvas.SetFont(Font("courier new", 12));
+    canvas.SetFont(Font("times new roman", 14));
+    TRecordingTarget target;
+    Preview(canvas, target);
+    // The first text is drawn in the font the recording ended with.
+    EXPECT_THAT(
+        target.CallsOf("SetFont"),
+        ElementsAre("SetFont(" + TRecordingTarget::Describe(Font("times new roman", 13)) + ")"));
+    EXPECT_EQ(canvas.Font().Name, "times new roman");
+}
+
+TEST(CanvasReplay, ReplayingTwiceGivesTheSameCallsAndLeavesTheRecords) {
+    TVirtCanvas canvas;
+    test::SetUpPage(canvas);
+    test::RecordShowcase(canvas);
+    const int count = canvas.Count();
+    TRecordingTarget first;
+    Preview(canvas, first);
+    TRecordingTarget second;
+    Preview(canvas, second);
+    EXPECT_EQ(first.Calls(), second.Calls());
+    EXPECT_EQ(canvas.Count(), count);
+}
+
+TEST(CanvasReplay, ImagesAreDrawnByNameAndUnknownNamesAreSkipped) {
+    ClearImages();
+    QImage arrow(12, 8, QImage::Format_RGB32);
+    arrow.fill(Qt::black);
+    RegisterImage(arrow, "NEXTLINE_3");
+    TVirtCanvas canvas;
+    test::SetUpPage(canvas);
+    canvas.DrawImage(1, 2, "NEXTLINE_3");
+    canvas.DrawImage(1, 2, "NOT_THERE");
+    canvas.StretchDrawImage(1, 2, 30, 40, "NEXTLINE_3");
+    canvas.StretchDrawImage(1, 2, 30, 40, "");
+    canvas.StretchDrawImage(1, 2, 30, 40, "NOT_THERE");
+    canvas.LineTo(5, 5);
+    TRecordingTarget target;
+    Preview(canvas, target);
+    EXPECT_THAT(target.Calls(), ElementsAre("SetMapping(1056,816,1056,816)", "Draw(1,2,12,8)",
+                                            "StretchDraw(1,2,30,40,12,8)", "LineTo(5,5)"));
+    ClearImages();
+}
+
+TEST(CanvasReplay, AWatermarkIsGreyRotatedPlacedAndLeavesTheFontAsItWas) {
+    TVirtCanvas canvas;
+    test::SetUpPage(canvas);
+    const TFont code = Font("courier new", 10);
+    canvas.SetFont(code);
+    canvas.WatermarkText("thornquell", 986, 744, 35, 36);
+    TRecordingTarget target;
+    target.SetFixedMetrics(17, 46);
+    Preview(canvas, target);
+
+    const TFont mark = WatermarkFont();
+    EXPECT_EQ(mark.Height(), 41);
+    EXPECT_EQ(mark.Color, 0xC0C0C0u);
+    const TWatermarkPlacement place = PlaceWatermark(986, 744, 35, 36, 816, 170, 46, 41);
+    EXPECT_EQ(place.Angle, 37);
+    EXPECT_THAT(target.Calls(),
+                ElementsAre("SetMapping(1056,816,1056,816)",
+                            "SetRotatedFont(" + TRecordingTarget::Describe(mark) + ",370)",
+                            QStringLiteral("TextOut(%1,%2,thornquell)").arg(place.X).arg(place.Y),
+                            "SetFont(" + TRecordingTarget::Describe(code) + ")"));
+    EXPECT_EQ(canvas.View(1).Text, "thornquell");
+    EXPECT_EQ(canvas.View(1).X1, 986);
+}
+
+TEST(CanvasReplay, AWatermarkIsTheSameSizeInThePreviewAndOnAnyPrinter) {
+    TVirtCanvas canvas;
+    test::SetUpPage(canvas);
+    canvas.WatermarkText("thornquell", 986, 744, 35, 36);
+    QStringList seen;
+    for (int dpi : {96, 300, 1200}) {
+        TRecordingTarget device({0, 0, 11 * dpi, 17 * dpi / 2}, dpi);
+        if (dpi == 96)
+            Preview(canvas, device);
+        else
+            Print(canvas, device);
+        seen.append(device.CallsOf("SetRotatedFont").value(0));
+        seen.append(device.CallsOf("TextOut").value(0));
+    }
+    EXPECT_EQ(seen[0], seen[2]);
+    EXPECT_EQ(seen[0], seen[4]);
+    EXPECT_EQ(seen[1], seen[3]);
+    EXPECT_EQ(seen[1], seen[5]);
+}

@@ -1,0 +1,215 @@
+// The title page, the table of contents and the function index of project builds.
+
+#include "reports/Reports.h"
+
+#include "EngineSupport.h"
+#include "model/SourceMgt.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+#include <set>
+
+using namespace vellix;
+
+namespace {
+
+// A project of files written to a scratch folder, analysed, everything selected.
+struct Project {
+    test::ScratchDir dir;
+    TSourceMgt model;
+    void Add(const QString& name, const QStringList& lines, bool selected = true) {
+        auto file = std::make_unique<TSourceFile>();
+        file->FileName = name;
+        file->Path = dir.WriteFile(name, lines.join("\r\n").toLatin1() + "\r\n");
+        model.AddFile(std::move(file));
+        model.ScanFile(*model.Files.back());
+        TSourceMgt::SetFileSelection(*model.Files.back(), selected);
+    }
+};
+
+const QByteArray kReports = "[REPORTS]\nTitlePage=1\nTOC=1\nFunctionIndex=1\n";
+
+std::vector<TRecordView> TextsOn(TSourceCodePrint& engine, int page) {
+    return test::RecordsOn(engine, page, TRecordKind::TextOut);
+}
+
+const TRecordView* TextNamed(const std::vector<TRecordView>& texts, const QString& text) {
+    for (const auto& t : texts)
+        if (t.Text == text) return &t;
+    return nullptr;
+}
+
+} // namespace
+
+TEST(Reports, TitlePageFontsAndLines) {
+    Project project;
+    project.Add("A.bas", {"Sub Main ()", "End Sub"});
+    auto engine = test::NewEngine(kReports + "[PROJECT INFO]\nProject Name=\nClient Name=Client\n");
+    engine->BuildSelection(nullptr, project.model, nullptr);
+    EXPECT_EQ(engine->PageStore->Page(1)->Name, "Title Page");
+    std::vector<int> sizes;
+    for (const auto& f : test::RecordsOn(*engine, 1, TRecordKind::SetFont))
+        sizes.push_back(f.Font->Size());
+    EXPECT_EQ(sizes, (std::vector<int>{22, 18, 16, 14}));
+    const auto texts = TextsOn(*engine, 1);
+    ASSERT_EQ(texts.size(), 5u);
+    // An empty project name still takes its line.
+    const int l22 = 29, l18 = 24;
+    const int first = 816 / 4 - l22 / 2;
+    EXPECT_EQ(texts[0].Y1, first);
+    EXPECT_EQ(texts[1].Text, "Client");
+    EXPECT_EQ(texts[1].Y1, first + static_cast<int>(std::lrint(l22 * 1.75)));
+    EXPECT_EQ(texts[2].Text, "Produced by thornquell");
+    EXPECT_EQ(texts[2].Y1, texts[1].Y1 + static_cast<int>(std::lrint(l18 * 1.75)));
+    EXPECT_EQ(texts[3].Text, "Code Listing From");
+    EXPECT_EQ(texts[3].Y1, 680);
+    EXPECT_EQ(texts[4].Text, engine->BuildDate());
+}
+
+TEST(Reports, FirstCodePageAfterTheReportsIsPageOne) {
+    Project project;
+    project.Add("A.bas", {"Sub Main ()", "End Sub"});
+    project.Add("Unused.bas", {"Sub Spare ()", "End Sub"}, false); // left loaded by its scan
+    auto engine = test::NewEngine(kReports);
+    engine->BuildSelection(nullptr, project.model, nullptr);
+    EXPECT_EQ(engine->PageStore->Page(2)->Name, "Table of Contents");
+    EXPECT_EQ(engine->PageStore->Page(3)->Name, "Page 3 - Main");
+    EXPECT_EQ(project.model.Files[0]->StartPage, 1);
+    EXPECT_EQ(project.model.Files[0]->Procs[0].StartPage, 1);
+    const auto footers = TextsOn(*engine, 3);
+    EXPECT_NE(TextNamed(footers, "1"), nullptr) << "the first code page's footer shows 1";
+    EXPECT_EQ(engine->PageStore->Page(engine->PageStore->PageCount())->Name, "Function Index");
+    for (const auto& file : project.model.Files)
+        EXPECT_FALSE(file->Loaded) << "a build holds only the file it lays out";
+}
+
+TEST(Reports, NothingSelectedStillGivesOneFramedPage) {
+    Project project;
+    project.Add("A.bas", {"Sub Main ()", "End Sub"}, false);
+    auto engine = test::NewEngine();
+    engine->BuildSelection(nullptr, project.model, nullptr);
+    EXPECT_EQ(engine->PageStore->PageCount(), 1);
+    EXPECT_EQ(engine->PageStore->Page(1)->Name, "Page 1 - None");
+    EXPECT_EQ(test::RecordsOn(*engine, 1, TRecordKind::Rectangle).size(), 1u);
+}
+
+TEST(Reports, ContentsRowsAndLeaders) {
+    Project project;
+    project.Add("Short.bas", {"x = 1"});
+    project.Add("AVeryLongModuleName.bas", {"x = 2"}, false);
+    project.Add("Mid.bas", {"x = 3"});
+    project.Add("Last.bas", {"x = 4"});
+    auto engine = test::NewEngine("[REPORTS]\nTOC=1\n");
+    engine->BuildSelection(nullptr, project.model, nullptr);
+    const auto texts = TextsOn(*engine, 1);
+    const TRecordView* a = TextNamed(texts, "Short.bas");
+    const TRecordView* b = TextNamed(texts, "Mid.bas");
+    const TRecordView* c = TextNamed(texts, "Last.bas");
+    ASSERT_TRUE(a && b && c);
+    EXPECT_EQ(TextNamed(texts, "AVeryLongModuleName.bas"), nullptr)
+        << "only files with a selection";
+    const int l = 19; // the header font 4 points larger
+    const int top = 163, bottom = 816 - 36 - 2 * l;
+    const int spacing = static_cast<int>(std::lrint((bottom - top) / 3.0));
+    EXPECT_EQ(a->Y1, top);
+    EXPECT_EQ(b->Y1 - a->Y1, spacing);
+    EXPECT_EQ(c->Y1 - b->Y1, spacing);
+    // Every leader starts behind the widest name of the project, selected or not.
+    std::set<int> starts;
+    const auto records = test::RecordsOn(*engine, 1);
+    for (size_t i = 0; i + 1 < records.size(); ++i)
+        if (records[i].Kind == TRecordKind::MoveTo && records[i].Y1 == a->Y1 + l)
+            starts.insert(records[i].X1);
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_GT(*starts.begin(), 35 + 150);
+}
+
+TEST(Reports, LongContentsContinueOnReservedPages) {
+    Project project;
+    for (int i = 0; i < 90; ++i)
+        project.Add(QString("Module%1.bas").arg(i, 2, 10, QChar('0')), {"x = 1"});
+    auto engine = test::NewEngine("[REPORTS]\nTOC=1\n[GENERAL]\nFileSep=0\n");
+    engine->BuildSelection(nullptr, project.model, nullptr);
+    // 25 rows a column, two columns a page: 90 files take two pages.
+    const int reserved = TableOfContentsPages(*engine, 90);
+    ASSERT_EQ(reserved, 2);
+    int listed = 0;
+    for (int page = 1; page <= reserved; ++page) {
+        EXPECT_EQ(engine->PageStore->Page(page)->Name, "Table of Contents");
+        for (const auto& t : TextsOn(*engine, page)) {
+            EXPECT_LT(t.X1, 1056 - 35) << "nothing off the page";
+            listed += t.Text.startsWith("Module") ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(listed, 90);
+    EXPECT_EQ(engine->PageStore->Page(reserved + 1)->Name.left(7), "Page 3 ");
+    // Each file starts on a new logical page; its entry shows that page's number.
+    EXPECT_EQ(project.model.Files[89]->StartPage, 90);
+}
+
+namespace {
+TSourceMgt ModelWithProcs(const std::vector<std::pair<QString, int>>& procs) {
+    TSourceMgt model;
+    auto file = std::make_unique<TSourceFile>();
+    for (const auto& [name, page] : procs) {
+        TSourceProc proc;
+        proc.Name = name;
+        proc.StartPage = page;
+        proc.Selected = true;
+        file->Procs.push_back(proc);
+    }
+    model.AddFile(std::move(file));
+    return model;
+}
+} // namespace
+
+TEST(Reports, IndexSortKeepsEqualNamesApart) {
+    const TSourceMgt model =
+        ModelWithProcs({{"apply", 4}, {"Zed", 1}, {"Apply", 2}, {"name", 12}, {"name", 3}});
+    EXPECT_EQ(FunctionIndexEntries(model),
+              (QStringList{"Apply,2", "apply,4", "name,12", "name,3", "Zed,1"}));
+}
+
+TEST(Reports, IndexHeadingsAndColumns) {
+    std::vector<std::pair<QString, int>> procs{{"apply", 4}, {"Apply", 2}};
+    for (int i = 0; i < 60; ++i)
+        procs.push_back({QString("Build%1").arg(i, 2, 10, QChar('0')), i});
+    procs.push_back({"Zed", 9});
+    const TSourceMgt model = ModelWithProcs(procs);
+    auto engine = test::NewEngine();
+    engine->ConvertMargins();
+    DrawFunctionIndex(*engine, FunctionIndexEntries(model));
+    const int last = engine->PageStore->PageCount();
+    ASSERT_EQ(last, 2);
+    EXPECT_EQ(engine->PageStore->Page(2)->Name, "Function Index");
+    const auto texts = TextsOn(*engine, 2);
+    QStringList letters;
+    std::set<int> columns;
+    for (const auto& t : texts) {
+        if (t.Text.size() == 1) letters.append(t.Text);
+        if (t.Text.startsWith("Build")) columns.insert(t.X1);
+    }
+    EXPECT_EQ(letters, (QStringList{"A", "B", "Z"})) << "apply and Apply under one upper-case A";
+    EXPECT_GE(columns.size(), 2u) << "the B entries run on into the next column";
+    for (const auto& t : texts)
+        EXPECT_LE(t.Y1, engine->PageHeight() - engine->Settings.MarginBottom - 30 + 20);
+}
+
+TEST(Reports, IndexEdgeCases) {
+    const TSourceMgt none = ModelWithProcs({});
+    auto empty = test::NewEngine();
+    empty->ConvertMargins();
+    DrawFunctionIndex(*empty, FunctionIndexEntries(none));
+    ASSERT_EQ(empty->PageStore->PageCount(), 2);
+    const auto texts = TextsOn(*empty, 2);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].Text, "Function Index");
+
+    // A name wider than the page between the margins still gets one column.
+    const TSourceMgt wide = ModelWithProcs({{QString(300, 'W'), 1}, {"b", 2}});
+    auto engine = test::NewEngine();
+    engine->ConvertMargins();
+    DrawFunctionIndex(*engine, FunctionIndexEntries(wide));
+    for (const auto& t : TextsOn(*engine, 2))
+        EXPECT_EQ(t.X1 >= engine->Settings.MarginLeft, true);
+}
