@@ -1,0 +1,9 @@
+MODULE1.BAS
+form1.frm
+SUB\DEEP.BAS
+C:\VB\COMMON.BAS
+C:\WINDOWS\SYSTEM\GRID.VBX
+Lib.dll
+Binary.bas
+ProjWinSize=152,402,248,215
+ProjWinShow=2
