@@ -8,21 +8,32 @@
 #include "platform/TextFile.h"
 
 #include <benchmark/benchmark.h>
+#include <QFile>
 #include <QTemporaryDir>
 
 using namespace vellix;
 
 namespace {
 
-void BM_LayOutModule(benchmark::State& state) {
+// Lays the generated module out with the settings file's text `ini` (empty: every default,
+// which draws every kind of bracket).
+void LayOut(benchmark::State& state, const QByteArray& ini) {
     EnsureApplication();
     const QStringList lines =
         SplitLines(DecodeSourceText(bench::MakeModule(static_cast<int>(state.range(0)))));
     QTemporaryDir dir;
+    const QString settings = dir.filePath("Vellix.INI");
+    if (!ini.isEmpty()) {
+        QFile file(settings);
+        if (!file.open(QIODevice::WriteOnly) || file.write(ini) != ini.size()) {
+            state.SkipWithError("cannot write the settings file");
+            return;
+        }
+    }
     int pages = 0;
     for (auto _ : state) {
         TSourceCodePrint engine;
-        engine.LoadSettings(dir.filePath("none.ini"));
+        engine.LoadSettings(settings);
         engine.SetPageSize(TFont("arial", 10), TPen{}, TBrush{});
         engine.BuildLines(nullptr, lines);
         pages = engine.PageStore->PageCount();
@@ -32,6 +43,16 @@ void BM_LayOutModule(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+void BM_LayOutModule(benchmark::State& state) { LayOut(state, {}); }
+
+// The same module without brackets: the recorder, the filter and the drawing of brackets
+// should add little to a plain layout.
+void BM_LayOutModuleNoBrackets(benchmark::State& state) {
+    LayOut(state, "[Brackets]\r\nBracketAll=0\r\nIf=0\r\nIfElse=0\r\nSelect=0\r\n"
+                  "For=0\r\nDo=0\r\nWhile=0\r\n");
+}
+
 } // namespace
 
 BENCHMARK(BM_LayOutModule)->Arg(7000)->Arg(70000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LayOutModuleNoBrackets)->Arg(7000)->Arg(70000)->Unit(benchmark::kMillisecond);
