@@ -52,7 +52,32 @@ void BM_LayOutModuleNoBrackets(benchmark::State& state) {
                   "For=0\r\nDo=0\r\nWhile=0\r\n");
 }
 
+// One source line of range(0) characters: wrapping it must cost in proportion to its length,
+// so the time per character stays the same from a quarter of a million to four million.
+void BM_LayOutOneLongLine(benchmark::State& state) {
+    EnsureApplication();
+    QString line = QStringLiteral("    s = s & ");
+    while (line.size() < state.range(0))
+        line += QStringLiteral("Format$(rs!Amount, \"#,##0.00\") & ");
+    line.truncate(static_cast<qsizetype>(state.range(0)));
+    const QStringList lines{line};
+    QTemporaryDir dir;
+    int pages = 0;
+    for (auto _ : state) {
+        TSourceCodePrint engine;
+        engine.LoadSettings(dir.filePath("none.ini"));
+        engine.SetPageSize(TFont("arial", 10), TPen{}, TBrush{});
+        engine.BuildLines(nullptr, lines);
+        pages = engine.PageStore->PageCount();
+        benchmark::DoNotOptimize(pages);
+    }
+    state.counters["pages"] = pages;
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
 } // namespace
 
+BENCHMARK(BM_LayOutOneLongLine)->Arg(250000)->Arg(1000000)->Arg(4000000)->Unit(
+    benchmark::kMillisecond);
 BENCHMARK(BM_LayOutModule)->Arg(7000)->Arg(70000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LayOutModuleNoBrackets)->Arg(7000)->Arg(70000)->Unit(benchmark::kMillisecond);

@@ -5,6 +5,7 @@
 #include "layout/LineBreak.h"
 #include "layout/SourceCodePrint.h"
 #include "layout/TextSteps.h"
+#include "layout/WrapRemainder.h"
 #include "platform/Pos.h"
 #include "platform/TextMeasure.h"
 #include "render/VirtCanvas.h"
@@ -39,7 +40,10 @@ void TSourceCodePrint::AdvanceRow(bool continuation) {
 }
 
 void TSourceCodePrint::PrintLine(const QString& text) {
-    QString line = text;
+    // A copy (shared, not duplicated): the caller's text may be CurrentLine itself, which
+    // is replaced below while the remainder still looks at the source.
+    const QString source = text;
+    TWrapRemainder remainder(source);
     bool continuation = false;
     int previousIndent = -1;
     int previousBreak = -1;
@@ -48,19 +52,23 @@ void TSourceCodePrint::PrintLine(const QString& text) {
     int carried = 0;
     const bool textIndicator = Settings.NLIPicture[0];
     const QString indicator = textIndicator ? Settings.NextLineInd : QString();
+    const qsizetype needle = Settings.NextLineInd.size();
 
     for (;;) {
         const TAdvanceMeasure& measure = Measure();
-        if (measure.Fits(line, MaxTextWidth)) {
-            Canvas().TextOut(X, Y, line);
-            AdvanceRow(continuation);
+        // Enough of the remainder to decide this row: what fits and the next characters, the
+        // carried front and one more, and room to find the indicator at the indent.
+        const QString line = remainder.Window(carried + 1 + needle, measure, MaxTextWidth,
+                                              needle + 1);
+        const bool whole = line.size() == remainder.Size();
+        if (whole && measure.Fits(line, MaxTextWidth)) {
+            FinishLine(line, continuation);
             return;
         }
 
-        if (continuation && carried >= line.size()) {
+        if (continuation && carried >= remainder.Size()) {
             // Nothing of the source line is left; only the indent and indicator remain.
-            Canvas().TextOut(X, Y, line);
-            AdvanceRow(continuation);
+            FinishLine(line, continuation);
             return;
         }
         int g = FindBreak(line, MaxTextWidth, measure);
@@ -82,19 +90,24 @@ void TSourceCodePrint::PrintLine(const QString& text) {
         if (!Settings.IndentContinuedLines) ind = 0;
         ind = std::max(ind, 0);
 
-        const QString row = line.left(g);
-        const QString rest = line.mid(g);
-        CurrentLine = QString(ind, u' ') + indicator + rest;
-        carried = ind + static_cast<int>(indicator.size());
+        const QString front = QString(ind, u' ') + indicator;
+        remainder.Advance(g, front);
+        carried = static_cast<int>(front.size());
 
-        Canvas().TextOut(X, Y, row);
+        Canvas().TextOut(X, Y, line.left(g));
         AdvanceRow(continuation);
 
-        line = CurrentLine;
         continuation = true;
         previousIndent = ind;
         previousBreak = g + 4;
     }
+}
+
+void TSourceCodePrint::FinishLine(const QString& row, bool continuation) {
+    // The last row is what is left of the line, as the line flow has always kept it.
+    if (continuation) CurrentLine = row;
+    Canvas().TextOut(X, Y, row);
+    AdvanceRow(continuation);
 }
 
 } // namespace vellix

@@ -101,6 +101,7 @@ private:
     QString FittedTemplate(const QString& templ, TRWFont& font, int pageNumber, int& height);
     QString Expand(const QString& templ, int pageNumber) const;
     void AdvanceRow(bool continuation);
+    void FinishLine(const QString& row, bool continuation);
     // Where a rule across the column ends: shortBy before the column's right end with two
     // pages a sheet, 10 before the right margin with one.
     int RuleEnd(int shortBy) const;

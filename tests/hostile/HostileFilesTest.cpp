@@ -62,6 +62,29 @@ TEST(HostileFiles, ALineOf100000CharactersWrapsWhole) {
               (static_cast<int>(rows.size()) + perSheet - 1) / perSheet);
 }
 
+TEST(HostileFiles, ALineOfMegabytesWrapsWholeWithIndentAndIndicator) {
+    // Four million characters: each continuation row must cost what it prints, or this line
+    // alone would take minutes. With the indent and the "=>" indicator on, every row after
+    // the first starts with blanks and the indicator, and the rest is the line's text.
+    const QString word = QStringLiteral("amount ");
+    QString line = QStringLiteral("    x = ");
+    while (line.size() < 4000000)
+        line += word;
+    test::ScratchDir dir;
+    const QString path = dir.WriteFile("Huge.bas", line.toLatin1());
+    auto engine = test::NewEngine();
+    engine->BuildFile(path, nullptr);
+    const auto rows = test::AllCodeRows(*engine);
+    ASSERT_GT(rows.size(), 1u);
+    QString printed = rows.front().Text;
+    for (size_t i = 1; i < rows.size(); ++i) {
+        const QString text = rows[i].Text.trimmed();
+        ASSERT_TRUE(text.startsWith("=>")) << "row " << i << ": " << text.left(40).toStdString();
+        printed += rows[i].Text.mid(rows[i].Text.indexOf("=>") + 2);
+    }
+    EXPECT_EQ(printed, line);
+}
+
 TEST(HostileFiles, NulBytesAndBytesThatAreNotUtf8ArePrintedAsRead) {
     struct Case {
         const char* what;

@@ -1,0 +1,41 @@
+#include "layout/WrapRemainder.h"
+
+#include <algorithm>
+
+namespace vellix {
+
+QString TWrapRemainder::Left(qsizetype count) const {
+    count = std::clamp<qsizetype>(count, 0, Size());
+    if (count <= front_.size()) return front_.left(count);
+    QString text;
+    text.reserve(count);
+    text += front_;
+    text += rest_.left(count - front_.size());
+    return text;
+}
+
+QString TWrapRemainder::Window(qsizetype least, const TAdvanceMeasure& measure, int maxWidth,
+                               qsizetype beyond) const {
+    // Grows geometrically, so building the window costs a small multiple of its final size
+    // even when zero-width characters let a row hold many of them.
+    qsizetype size = std::max<qsizetype>(least, front_.size() + 256);
+    for (;;) {
+        QString window = Left(size);
+        if (window.size() == Size()) return window;
+        const qsizetype fit = measure.FittingPrefix(window, maxWidth);
+        if (window.size() >= std::max(least, fit + 1 + beyond)) return window;
+        size *= 2;
+    }
+}
+
+void TWrapRemainder::Advance(qsizetype count, const QString& front) {
+    count = std::clamp<qsizetype>(count, 0, Size());
+    if (count <= front_.size()) {
+        front_ = front + front_.mid(count);
+    } else {
+        rest_ = rest_.mid(count - front_.size());
+        front_ = front;
+    }
+}
+
+} // namespace vellix

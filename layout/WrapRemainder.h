@@ -1,0 +1,42 @@
+#pragma once
+// What is still to print of a line being wrapped: the front a continuation row carries (its
+// indent and indicator, with any source text a break left inside that front) and a view of
+// the rest of the source line. The rows are decided on a window, the front and as much of
+// the rest as the decision can look at, so a row costs what it prints and not what is left
+// of the line: a line of megabytes wraps in time proportional to its length.
+
+#include "platform/AdvanceMeasure.h"
+
+#include <QString>
+#include <QStringView>
+
+namespace vellix {
+
+class TWrapRemainder {
+public:
+    // `source` must outlive the remainder.
+    explicit TWrapRemainder(QStringView source) : rest_(source) {}
+
+    qsizetype Size() const { return front_.size() + rest_.size(); }
+
+    // The first characters of the remainder, at least `least` of them (or all there are),
+    // and beyond them every character up to the first one that makes the row as wide as
+    // `maxWidth`, plus `beyond` more. Within that window a row's fit, break and indent are
+    // the same as on the whole remainder.
+    QString Window(qsizetype least, const TAdvanceMeasure& measure, int maxWidth,
+                   qsizetype beyond) const;
+
+    // The whole remainder as one string.
+    QString Whole() const { return Left(Size()); }
+
+    // Removes the first `count` characters and puts `front` before what is left.
+    void Advance(qsizetype count, const QString& front);
+
+private:
+    QString Left(qsizetype count) const;
+
+    QString front_;
+    QStringView rest_;
+};
+
+} // namespace vellix
