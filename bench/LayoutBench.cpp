@@ -15,6 +15,21 @@ using namespace vellix;
 
 namespace {
 
+// Lays `lines` out as one listing per iteration; range(0) counts the items processed.
+void Run(benchmark::State& state, const QStringList& lines, const QString& settings) {
+    int pages = 0;
+    for (auto _ : state) {
+        TSourceCodePrint engine;
+        engine.LoadSettings(settings);
+        engine.SetPageSize(TFont("arial", 10), TPen{}, TBrush{});
+        engine.BuildLines(nullptr, lines);
+        pages = engine.PageStore->PageCount();
+        benchmark::DoNotOptimize(pages);
+    }
+    state.counters["pages"] = pages;
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
 // Lays the generated module out with the settings file's text `ini` (empty: every default,
 // which draws every kind of bracket).
 void LayOut(benchmark::State& state, const QByteArray& ini) {
@@ -30,17 +45,7 @@ void LayOut(benchmark::State& state, const QByteArray& ini) {
             return;
         }
     }
-    int pages = 0;
-    for (auto _ : state) {
-        TSourceCodePrint engine;
-        engine.LoadSettings(settings);
-        engine.SetPageSize(TFont("arial", 10), TPen{}, TBrush{});
-        engine.BuildLines(nullptr, lines);
-        pages = engine.PageStore->PageCount();
-        benchmark::DoNotOptimize(pages);
-    }
-    state.counters["pages"] = pages;
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    Run(state, lines, settings);
 }
 
 void BM_LayOutModule(benchmark::State& state) { LayOut(state, {}); }
@@ -62,17 +67,7 @@ void BM_LayOutOneLongLine(benchmark::State& state) {
     line.truncate(static_cast<qsizetype>(state.range(0)));
     const QStringList lines{line};
     QTemporaryDir dir;
-    int pages = 0;
-    for (auto _ : state) {
-        TSourceCodePrint engine;
-        engine.LoadSettings(dir.filePath("none.ini"));
-        engine.SetPageSize(TFont("arial", 10), TPen{}, TBrush{});
-        engine.BuildLines(nullptr, lines);
-        pages = engine.PageStore->PageCount();
-        benchmark::DoNotOptimize(pages);
-    }
-    state.counters["pages"] = pages;
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    Run(state, lines, dir.filePath("none.ini"));
 }
 
 } // namespace
