@@ -35,13 +35,6 @@ Qt::BrushStyle HatchOf(TBrushStyle style) {
     return Qt::NoBrush;
 }
 
-
-QPainterPath RectPath(const QRectF& rect) {
-    QPainterPath path;
-    path.addRect(rect);
-    return path;
-}
-
 } // namespace
 
 TPainterTarget::TPainterTarget(QPaintDevice& device) : ownPainter_(std::make_unique<QPainter>()) {
@@ -73,8 +66,8 @@ void TPainterTarget::Begin() {
     const QRect window = painter_->window();
     const QRect viewport = painter_->viewport();
     if (viewport.width() > 0 && viewport.height() > 0 && painter_->viewTransformEnabled()) {
-        pixelX_ = static_cast<double>(window.width()) / viewport.width();
-        pixelY_ = static_cast<double>(window.height()) / viewport.height();
+        SetPixelSize(static_cast<double>(window.width()) / viewport.width(),
+                     static_cast<double>(window.height()) / viewport.height());
     }
 }
 
@@ -96,8 +89,8 @@ void TPainterTarget::SetMapping(TSize window, TSize viewport) {
     painter_->setViewTransformEnabled(true);
     painter_->setWindow(0, 0, window.Width, window.Height);
     painter_->setViewport(0, 0, viewport.Width, viewport.Height);
-    pixelX_ = static_cast<double>(window.Width) / viewport.Width;
-    pixelY_ = static_cast<double>(window.Height) / viewport.Height;
+    SetPixelSize(static_cast<double>(window.Width) / viewport.Width,
+                 static_cast<double>(window.Height) / viewport.Height);
 }
 
 int TPainterTarget::FontPixelsPerInch() const {
@@ -105,12 +98,13 @@ int TPainterTarget::FontPixelsPerInch() const {
     return painter_->device()->logicalDpiY();
 }
 
-double TPainterTarget::StrokeWidth() const {
-    const double width = std::max(pen_.Width, 1);
-    return std::max({width, pixelX_, pixelY_});
+void TPainterTarget::FillBox(const QRectF& box) {
+    QPainterPath area;
+    area.addRect(box);
+    FillPath(area);
 }
 
-void TPainterTarget::FillWithBrush(const QPainterPath& area) {
+void TPainterTarget::FillPath(const QPainterPath& area) {
     if (brush_.Style == TBrushStyle::Clear) return;
     const QColor color = ToQColor(brush_.Color);
     if (brush_.Style == TBrushStyle::Solid) {
@@ -121,14 +115,14 @@ void TPainterTarget::FillWithBrush(const QPainterPath& area) {
     painter_->fillPath(area, QBrush(color, HatchOf(brush_.Style)));
 }
 
-void TPainterTarget::StrokeOutline(const QPainterPath& path, Qt::PenCapStyle cap) {
+void TPainterTarget::StrokePath(const QPainterPath& path, bool roundEnds) {
     if (pen_.Style == TPenStyle::Clear) return;
     // Strokes are filled as areas: the filler puts pixels by their centres, which keeps a
     // 1-unit outline exactly on the device's pixels at every scale.
     const double width = StrokeWidth();
     QPainterPathStroker stroker;
     stroker.setWidth(width);
-    stroker.setCapStyle(cap);
+    stroker.setCapStyle(roundEnds ? Qt::RoundCap : Qt::FlatCap);
     stroker.setJoinStyle(Qt::MiterJoin);
     // Styled pens wider than one unit drew solid on the old device.
     const std::vector<double> dashes =
@@ -142,95 +136,6 @@ void TPainterTarget::StrokeOutline(const QPainterPath& path, Qt::PenCapStyle cap
         stroker.setDashPattern(pattern);
     }
     painter_->fillPath(stroker.createStroke(path), ToQColor(pen_.Color));
-}
-
-QRectF TPainterTarget::StrokeBox(int x1, int y1, int x2, int y2) const {
-    QRectF box = OutlineBox(ShapeBox(x1, y1, x2, y2));
-    if (pen_.Style == TPenStyle::InsideFrame && pen_.Width > 1) {
-        const double inset = (pen_.Width - 1) / 2.0;
-        box.adjust(inset, inset, -inset, -inset);
-    }
-    return box;
-}
-
-void TPainterTarget::PaintShape(const QPainterPath& fill, const QPainterPath& outline) {
-    FillWithBrush(fill);
-    StrokeOutline(outline, Qt::FlatCap);
-}
-
-void TPainterTarget::MoveTo(int x, int y) {
-    penPos_ = {x, y};
-}
-
-void TPainterTarget::LineTo(int x, int y) {
-    const TPoint from = penPos_;
-    penPos_ = {x, y};
-    if (!painter_ || pen_.Style == TPenStyle::Clear) return;
-    const QLineF centre = LineCentre(from, penPos_);
-    if (centre.isNull()) return;
-    QPainterPath path;
-    if (pen_.Width > 1) {
-        // A wide pen is centred on the line and has round ends, as on the old device.
-        path.moveTo(from.X + 0.5, from.Y + 0.5);
-        path.lineTo(x + 0.5, y + 0.5);
-        StrokeOutline(path, Qt::RoundCap);
-        return;
-    }
-    path.moveTo(centre.p1());
-    path.lineTo(centre.p2());
-    StrokeOutline(path, Qt::FlatCap);
-}
-
-void TPainterTarget::Rectangle(int x1, int y1, int x2, int y2) {
-    if (!painter_) return;
-    QRectF box = ShapeBox(x1, y1, x2, y2);
-    if (pen_.Style == TPenStyle::Clear) {
-        // Without an outline the old device filled one unit less to the right and below.
-        box.adjust(0, 0, -1, -1);
-        if (box.width() > 0 && box.height() > 0) FillWithBrush(RectPath(box));
-        return;
-    }
-    PaintShape(RectPath(box), RectPath(StrokeBox(x1, y1, x2, y2)));
-}
-
-void TPainterTarget::Ellipse(int x1, int y1, int x2, int y2) {
-    if (!painter_) return;
-    QPainterPath path;
-    path.addEllipse(StrokeBox(x1, y1, x2, y2));
-    PaintShape(path, path);
-}
-
-void TPainterTarget::RoundRect(int x1, int y1, int x2, int y2, int x3, int y3) {
-    if (!painter_) return;
-    QPainterPath path;
-    path.addRoundedRect(StrokeBox(x1, y1, x2, y2), std::abs(x3) / 2.0, std::abs(y3) / 2.0);
-    PaintShape(path, path);
-}
-
-void TPainterTarget::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
-    if (!painter_) return;
-    const QPainterPath path =
-        ArcPath(StrokeBox(x1, y1, x2, y2), QPointF(x3, y3), QPointF(x4, y4), TArcShape::Open);
-    StrokeOutline(path, Qt::FlatCap);
-}
-
-void TPainterTarget::Chord(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
-    if (!painter_) return;
-    const QPainterPath path =
-        ArcPath(StrokeBox(x1, y1, x2, y2), QPointF(x3, y3), QPointF(x4, y4), TArcShape::Chord);
-    PaintShape(path, path);
-}
-
-void TPainterTarget::Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
-    if (!painter_) return;
-    const QPainterPath path =
-        ArcPath(StrokeBox(x1, y1, x2, y2), QPointF(x3, y3), QPointF(x4, y4), TArcShape::Pie);
-    PaintShape(path, path);
-}
-
-void TPainterTarget::FillRect(const TRect& rect) {
-    if (!painter_ || rect.Right <= rect.Left || rect.Bottom <= rect.Top) return;
-    FillWithBrush(RectPath(QRectF(rect.Left, rect.Top, rect.Width(), rect.Height())));
 }
 
 void TPainterTarget::TextOut(int x, int y, const QString& text) {

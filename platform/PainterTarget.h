@@ -5,7 +5,7 @@
 // text is antialiased. Pens are never thinner than one device pixel, so rules stay
 // visible on a reduced page.
 
-#include "platform/DrawingTarget.h"
+#include "platform/ShapeTarget.h"
 
 #include <memory>
 #include <QFont>
@@ -16,7 +16,7 @@ class QPainterPath;
 
 namespace vellix {
 
-class TPainterTarget final : public TDrawingTarget {
+class TPainterTarget final : public TShapeTarget {
 public:
     // Paints on the device for the life of this target.
     explicit TPainterTarget(QPaintDevice& device);
@@ -36,18 +36,6 @@ public:
     void SetMapping(TSize window, TSize viewport) override;
     int FontPixelsPerInch() const override;
 
-    void MoveTo(int x, int y) override;
-    void LineTo(int x, int y) override;
-    TPoint PenPos() const override { return penPos_; }
-
-    void Rectangle(int x1, int y1, int x2, int y2) override;
-    void Ellipse(int x1, int y1, int x2, int y2) override;
-    void RoundRect(int x1, int y1, int x2, int y2, int x3, int y3) override;
-    void Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) override;
-    void Chord(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) override;
-    void Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) override;
-    void FillRect(const TRect& rect) override;
-
     void TextOut(int x, int y, const QString& text) override;
     int TextWidth(const QString& text) const override;
     int TextHeight(const QString& text) const override;
@@ -58,36 +46,21 @@ public:
     const TFont& Font() const override { return font_; }
     void SetFont(const TFont& font) override;
     void SetRotatedFont(const TFont& font, int escapementTenths) override;
-    const TPen& Pen() const override { return pen_; }
-    void SetPen(const TPen& pen) override { pen_ = pen; }
-    const TBrush& Brush() const override { return brush_; }
-    void SetBrush(const TBrush& brush) override { brush_ = brush; }
-    TBackgroundMode BackgroundMode() const override { return mode_; }
-    void SetBackgroundMode(TBackgroundMode mode) override { mode_ = mode; }
+
+protected:
+    bool CanDraw() const override { return painter_ != nullptr; }
+    void FillBox(const QRectF& box) override;
+    void FillPath(const QPainterPath& area) override;
+    void StrokePath(const QPainterPath& path, bool roundEnds) override;
 
 private:
     void Begin();
-    // The pen's width in logical units, at least one device pixel.
-    double StrokeWidth() const;
-    void FillWithBrush(const QPainterPath& area);
-    void StrokeOutline(const QPainterPath& path, Qt::PenCapStyle cap);
-    // Fills the shape with the brush and outlines it with the pen, the outline centred
-    // on `outline` (half a unit inside the shape box, further in for an inside-frame pen).
-    void PaintShape(const QPainterPath& fill, const QPainterPath& outline);
-    QRectF StrokeBox(int x1, int y1, int x2, int y2) const;
 
     std::unique_ptr<QPainter> ownPainter_;
     QPainter* painter_ = nullptr;
 
     TFont font_;
     int escapement_ = 0;
-    TPen pen_;
-    TBrush brush_;
-    TBackgroundMode mode_ = TBackgroundMode::Opaque;
-    TPoint penPos_;
-    // One device pixel, in logical units.
-    double pixelX_ = 1;
-    double pixelY_ = 1;
 
     QFont qfont_;
     TFont qfontOf_;

@@ -14,17 +14,10 @@ namespace vellix {
 
 namespace {
 
-
 constexpr int kFlatCap = 0;
 constexpr int kRoundCap = 1;
 // The slant Qt gives a face that has no italic of its own.
 constexpr double kSyntheticSlant = 0.2126;
-
-QPainterPath RectPath(const QRectF& rect) {
-    QPainterPath path;
-    path.addRect(rect);
-    return path;
-}
 
 void AppendByte(std::string& out, char byte) {
     if (byte == '(' || byte == ')' || byte == '\\') {
@@ -56,11 +49,7 @@ void TPdfTarget::BeginPage(double width, double height) {
     out_.Clear();
     font_ = TFont();
     escapement_ = 0;
-    pen_ = TPen();
-    brush_ = TBrush();
-    mode_ = TBackgroundMode::Opaque;
-    penPos_ = {};
-    pixelX_ = pixelY_ = 1;
+    ResetShapeState();
     const double scale = 72.0 / resolution_;
     matrix_ = {scale, 0, 0, -scale, 0, height_};
     inText_ = false;
@@ -99,8 +88,8 @@ void TPdfTarget::SetMapping(TSize window, TSize viewport) {
     const double scale = 72.0 / resolution_;
     matrix_ = {scale * viewport.Width / window.Width,    0, 0,
                -scale * viewport.Height / window.Height, 0, height_};
-    pixelX_ = static_cast<double>(window.Width) / viewport.Width;
-    pixelY_ = static_cast<double>(window.Height) / viewport.Height;
+    SetPixelSize(static_cast<double>(window.Width) / viewport.Width,
+                 static_cast<double>(window.Height) / viewport.Height);
     EndText();
     out_ << "Q q ";
     ApplyMapping();
@@ -216,11 +205,6 @@ void TPdfTarget::Fill(const TShape& shape, TColor color) {
     out_ << (shape.Box ? "f\n" : "f*\n");
 }
 
-double TPdfTarget::StrokeWidth() const {
-    const double width = std::max(pen_.Width, 1);
-    return std::max({width, pixelX_, pixelY_});
-}
-
 void TPdfTarget::FillWithBrush(const TShape& shape) {
     if (brush_.Style == TBrushStyle::Clear) return;
     EndText();
@@ -241,7 +225,8 @@ void TPdfTarget::FillWithBrush(const TShape& shape) {
     out_ << (shape.Box ? "f\n" : "f*\n");
 }
 
-void TPdfTarget::StrokeOutline(const QPainterPath& path, int cap) {
+void TPdfTarget::StrokePath(const QPainterPath& path, bool roundEnds) {
+    const int cap = roundEnds ? kRoundCap : kFlatCap;
     if (pen_.Style == TPenStyle::Clear) return;
     EndText();
     const double width = StrokeWidth();
@@ -259,93 +244,6 @@ void TPdfTarget::StrokeOutline(const QPainterPath& path, int cap) {
     StrokeColor(pen_.Color);
     Emit(shape);
     out_ << "S\n";
-}
-
-QRectF TPdfTarget::StrokeBox(int x1, int y1, int x2, int y2) const {
-    QRectF box = OutlineBox(ShapeBox(x1, y1, x2, y2));
-    if (pen_.Style == TPenStyle::InsideFrame && pen_.Width > 1) {
-        const double inset = (pen_.Width - 1) / 2.0;
-        box.adjust(inset, inset, -inset, -inset);
-    }
-    return box;
-}
-
-void TPdfTarget::PaintShape(const QPainterPath& fill, const QPainterPath& outline) {
-    FillWithBrush(TShape{nullptr, &fill});
-    StrokeOutline(outline, kFlatCap);
-}
-
-void TPdfTarget::LineTo(int x, int y) {
-    const TPoint from = penPos_;
-    penPos_ = {x, y};
-    if (!page_ || pen_.Style == TPenStyle::Clear) return;
-    const QLineF centre = LineCentre(from, penPos_);
-    if (centre.isNull()) return;
-    QPainterPath path;
-    if (pen_.Width > 1) {
-        // A wide pen is centred on the line and has round ends, as on the old device.
-        path.moveTo(from.X + 0.5, from.Y + 0.5);
-        path.lineTo(x + 0.5, y + 0.5);
-        StrokeOutline(path, kRoundCap);
-        return;
-    }
-    path.moveTo(centre.p1());
-    path.lineTo(centre.p2());
-    StrokeOutline(path, kFlatCap);
-}
-
-void TPdfTarget::Rectangle(int x1, int y1, int x2, int y2) {
-    if (!page_) return;
-    QRectF box = ShapeBox(x1, y1, x2, y2);
-    if (pen_.Style == TPenStyle::Clear) {
-        // Without an outline the old device filled one unit less to the right and below.
-        box.adjust(0, 0, -1, -1);
-        if (box.width() > 0 && box.height() > 0) FillWithBrush(TShape{&box, nullptr});
-        return;
-    }
-    FillWithBrush(TShape{&box, nullptr});
-    StrokeOutline(RectPath(StrokeBox(x1, y1, x2, y2)), kFlatCap);
-}
-
-void TPdfTarget::Ellipse(int x1, int y1, int x2, int y2) {
-    if (!page_) return;
-    QPainterPath path;
-    path.addEllipse(StrokeBox(x1, y1, x2, y2));
-    PaintShape(path, path);
-}
-
-void TPdfTarget::RoundRect(int x1, int y1, int x2, int y2, int x3, int y3) {
-    if (!page_) return;
-    QPainterPath path;
-    path.addRoundedRect(StrokeBox(x1, y1, x2, y2), std::abs(x3) / 2.0, std::abs(y3) / 2.0);
-    PaintShape(path, path);
-}
-
-void TPdfTarget::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
-    if (!page_) return;
-    StrokeOutline(
-        ArcPath(StrokeBox(x1, y1, x2, y2), QPointF(x3, y3), QPointF(x4, y4), TArcShape::Open),
-        kFlatCap);
-}
-
-void TPdfTarget::Chord(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
-    if (!page_) return;
-    const QPainterPath path =
-        ArcPath(StrokeBox(x1, y1, x2, y2), QPointF(x3, y3), QPointF(x4, y4), TArcShape::Chord);
-    PaintShape(path, path);
-}
-
-void TPdfTarget::Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
-    if (!page_) return;
-    const QPainterPath path =
-        ArcPath(StrokeBox(x1, y1, x2, y2), QPointF(x3, y3), QPointF(x4, y4), TArcShape::Pie);
-    PaintShape(path, path);
-}
-
-void TPdfTarget::FillRect(const TRect& rect) {
-    if (!page_ || rect.Right <= rect.Left || rect.Bottom <= rect.Top) return;
-    const QRectF box(rect.Left, rect.Top, rect.Width(), rect.Height());
-    FillWithBrush(TShape{&box, nullptr});
 }
 
 void TPdfTarget::TextOut(int x, int y, const QString& text) {

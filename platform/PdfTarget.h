@@ -6,7 +6,7 @@
 // SetMapping; the device is the sheet at `resolution` pixels per inch, as a printer's would be.
 // The target draws into the document it is given and owns neither it nor the pictures.
 
-#include "platform/DrawingTarget.h"
+#include "platform/ShapeTarget.h"
 #include "platform/PdfBytes.h"
 #include "platform/PdfPaints.h"
 
@@ -22,7 +22,7 @@ class TPdfDocument;
 struct TPdfGlyph;
 struct TPdfTextFont;
 
-class TPdfTarget final : public TDrawingTarget {
+class TPdfTarget final : public TShapeTarget {
 public:
     TPdfTarget(TPdfDocument& document, int resolution);
 
@@ -36,18 +36,6 @@ public:
     void SetMapping(TSize window, TSize viewport) override;
     int FontPixelsPerInch() const override { return resolution_; }
 
-    void MoveTo(int x, int y) override { penPos_ = {x, y}; }
-    void LineTo(int x, int y) override;
-    TPoint PenPos() const override { return penPos_; }
-
-    void Rectangle(int x1, int y1, int x2, int y2) override;
-    void Ellipse(int x1, int y1, int x2, int y2) override;
-    void RoundRect(int x1, int y1, int x2, int y2, int x3, int y3) override;
-    void Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) override;
-    void Chord(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) override;
-    void Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) override;
-    void FillRect(const TRect& rect) override;
-
     void TextOut(int x, int y, const QString& text) override;
     int TextWidth(const QString& text) const override;
     int TextHeight(const QString& text) const override;
@@ -58,12 +46,12 @@ public:
     const TFont& Font() const override { return font_; }
     void SetFont(const TFont& font) override;
     void SetRotatedFont(const TFont& font, int escapementTenths) override;
-    const TPen& Pen() const override { return pen_; }
-    void SetPen(const TPen& pen) override { pen_ = pen; }
-    const TBrush& Brush() const override { return brush_; }
-    void SetBrush(const TBrush& brush) override { brush_ = brush; }
-    TBackgroundMode BackgroundMode() const override { return mode_; }
-    void SetBackgroundMode(TBackgroundMode mode) override { mode_ = mode; }
+
+protected:
+    bool CanDraw() const override { return page_; }
+    void FillBox(const QRectF& box) override { FillWithBrush(TShape{&box, nullptr}); }
+    void FillPath(const QPainterPath& area) override { FillWithBrush(TShape{nullptr, &area}); }
+    void StrokePath(const QPainterPath& path, bool roundEnds) override;
 
 private:
     // What the content stream has set, so that nothing is set twice; reset by Q.
@@ -101,11 +89,7 @@ private:
     void LineStyle(double width, int cap, const std::vector<double>& dashes);
     void Emit(const TShape& shape);
     void Fill(const TShape& shape, TColor color);
-    double StrokeWidth() const;
     void FillWithBrush(const TShape& shape);
-    void StrokeOutline(const QPainterPath& path, int cap);
-    void PaintShape(const QPainterPath& fill, const QPainterPath& outline);
-    QRectF StrokeBox(int x1, int y1, int x2, int y2) const;
     void Image(const QRectF& box, const QImage& image);
     void Glyphs(const TPdfTextFont& font, double x, double baseline);
     void Decorations(const TPdfTextFont& font, double x, double baseline, double width);
@@ -125,12 +109,6 @@ private:
 
     TFont font_;
     int escapement_ = 0;
-    TPen pen_;
-    TBrush brush_;
-    TBackgroundMode mode_ = TBackgroundMode::Opaque;
-    TPoint penPos_;
-    double pixelX_ = 1;
-    double pixelY_ = 1;
 };
 
 } // namespace vellix
