@@ -186,14 +186,4 @@ void TPainterTarget::StretchDraw(const TRect& rect, const QImage& image) {
     painter_->drawImage(box, image);
 }
 
-void TPainterTarget::SetFont(const TFont& font) {
-    font_ = font;
-    escapement_ = 0;
-}
-
-void TPainterTarget::SetRotatedFont(const TFont& font, int escapementTenths) {
-    font_ = font;
-    escapement_ = escapementTenths;
-}
-
 } // namespace vellix

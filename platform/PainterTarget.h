@@ -43,10 +43,6 @@ public:
     void Draw(int x, int y, const QImage& image) override;
     void StretchDraw(const TRect& rect, const QImage& image) override;
 
-    const TFont& Font() const override { return font_; }
-    void SetFont(const TFont& font) override;
-    void SetRotatedFont(const TFont& font, int escapementTenths) override;
-
 protected:
     bool CanDraw() const override { return painter_ != nullptr; }
     void FillBox(const QRectF& box) override;
@@ -58,9 +54,6 @@ private:
 
     std::unique_ptr<QPainter> ownPainter_;
     QPainter* painter_ = nullptr;
-
-    TFont font_;
-    int escapement_ = 0;
 
     QFont qfont_;
     TFont qfontOf_;

@@ -47,9 +47,7 @@ void TPdfTarget::BeginPage(double width, double height) {
     width_ = width;
     height_ = height;
     out_.Clear();
-    font_ = TFont();
-    escapement_ = 0;
-    ResetShapeState();
+    ResetState();
     const double scale = 72.0 / resolution_;
     matrix_ = {scale, 0, 0, -scale, 0, height_};
     inText_ = false;
@@ -416,16 +414,6 @@ void TPdfTarget::StretchDraw(const TRect& rect, const QImage& image) {
     const QRectF box = ShapeBox(rect.Left, rect.Top, rect.Right, rect.Bottom);
     if (box.isEmpty()) return;
     Image(box, image);
-}
-
-void TPdfTarget::SetFont(const TFont& font) {
-    font_ = font;
-    escapement_ = 0;
-}
-
-void TPdfTarget::SetRotatedFont(const TFont& font, int escapementTenths) {
-    font_ = font;
-    escapement_ = escapementTenths;
 }
 
 } // namespace vellix

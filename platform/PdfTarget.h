@@ -43,10 +43,6 @@ public:
     void Draw(int x, int y, const QImage& image) override;
     void StretchDraw(const TRect& rect, const QImage& image) override;
 
-    const TFont& Font() const override { return font_; }
-    void SetFont(const TFont& font) override;
-    void SetRotatedFont(const TFont& font, int escapementTenths) override;
-
 protected:
     bool CanDraw() const override { return page_; }
     void FillBox(const QRectF& box) override { FillWithBrush(TShape{&box, nullptr}); }
@@ -107,8 +103,6 @@ private:
     TState saved_;
     bool inText_ = false;
 
-    TFont font_;
-    int escapement_ = 0;
 };
 
 } // namespace vellix

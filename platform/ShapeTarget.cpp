@@ -22,7 +22,9 @@ double TShapeTarget::StrokeWidth() const {
     return std::max({width, pixelX_, pixelY_});
 }
 
-void TShapeTarget::ResetShapeState() {
+void TShapeTarget::ResetState() {
+    font_ = TFont();
+    escapement_ = 0;
     pen_ = TPen();
     brush_ = TBrush();
     mode_ = TBackgroundMode::Opaque;

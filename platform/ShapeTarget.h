@@ -1,8 +1,9 @@
 #pragma once
-// The part of a drawing target that turns lines and shapes into areas to fill and paths
-// to stroke, where the old device put their pixels (see ShapeGeometry.h). A device says only
-// how it fills with the brush and strokes with the pen; the preview's painter and the PDF
-// writer share every rule of where a shape lies, so a page looks the same on both.
+// The part of a drawing target that keeps the drawing state (font, pen, brush, background,
+// pen position) and turns lines and shapes into areas to fill and paths to stroke, where the
+// old device put their pixels (see ShapeGeometry.h). A device says only how it fills with
+// the brush and strokes with the pen; the preview's painter and the PDF writer share every
+// rule of where a shape lies, so a page looks the same on both.
 
 #include "platform/DrawingTarget.h"
 
@@ -25,6 +26,15 @@ public:
     void Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) override;
     void FillRect(const TRect& rect) override;
 
+    const TFont& Font() const override { return font_; }
+    void SetFont(const TFont& font) override {
+        font_ = font;
+        escapement_ = 0;
+    }
+    void SetRotatedFont(const TFont& font, int escapementTenths) override {
+        font_ = font;
+        escapement_ = escapementTenths;
+    }
     const TPen& Pen() const override { return pen_; }
     void SetPen(const TPen& pen) override { pen_ = pen; }
     const TBrush& Brush() const override { return brush_; }
@@ -48,10 +58,13 @@ protected:
         pixelX_ = x;
         pixelY_ = y;
     }
-    // Back to the state of a new target: default pen and brush, opaque, pen at the origin,
-    // logical units = device pixels.
-    void ResetShapeState();
+    // Back to the state of a new target: default font, pen and brush, opaque, pen at the
+    // origin, logical units = device pixels.
+    void ResetState();
 
+    TFont font_;
+    // Tenths of a degree counter-clockwise; 0 for upright text.
+    int escapement_ = 0;
     TPen pen_;
     TBrush brush_;
     TBackgroundMode mode_ = TBackgroundMode::Opaque;
