@@ -72,19 +72,25 @@ void TSourceCodePrint::ProcedureHeadSteps() {
     if (Settings.LineBeforeFcn) RuleBeforeProcedure();
 }
 
-void TSourceCodePrint::RecordProcedurePage(TSourceFile& file, const QString& name) const {
+void TSourceCodePrint::RecordProcedurePage(TSourceFile& file, const QString& name) {
     if (name.isEmpty()) return;
     // The layout sees the suffix ("Total%") that the scanner took off a function's name.
     const QString bare = SuffixType(name);
-    TSourceProc* match = nullptr;
-    for (TSourceProc& proc : file.Procs) {
+    // Heads come in the order of the file, and a file may hold two procedures of one name
+    // (the two sides of an #If): each head belongs to the next selected one of its name.
+    std::size_t match = file.Procs.size();
+    for (std::size_t i = nextProc_; i < file.Procs.size(); ++i) {
+        const TSourceProc& proc = file.Procs[i];
+        if (!proc.Selected) continue;
         if (proc.Name == name) {
-            match = &proc;
+            match = i;
             break;
         }
-        if (!match && !proc.IsSub && proc.Name == bare) match = &proc;
+        if (match == file.Procs.size() && !proc.IsSub && proc.Name == bare) match = i;
     }
-    if (match) match->StartPage = PageNumber;
+    if (match == file.Procs.size()) return;
+    file.Procs[match].StartPage = PageNumber;
+    nextProc_ = match + 1;
 }
 
 void TSourceCodePrint::LayOutLine(const QString& line, int count, TSourceFile* file,
@@ -122,6 +128,7 @@ void TSourceCodePrint::BuildSelection(TStatusSink* status, TSourceMgt& model,
                           [](const auto& f) { return TSourceMgt::FileHasSelection(*f); });
         contentsPage_ = PageStore->CurrentPage();
         contentsPages_ = TableOfContentsPages(*this, static_cast<int>(entries));
+        contentsFont_ = Settings.HeaderFont;
         for (int i = 0; i < contentsPages_; ++i)
             PageStore->AddPage();
     }
@@ -156,6 +163,7 @@ void TSourceCodePrint::BuildSelection(TStatusSink* status, TSourceMgt& model,
         FileName = file->FileName;
         // The number the page's footer shows, as the function index does for procedures.
         file->StartPage = PageNumber;
+        nextProc_ = 0;
         model.ReleaseLines(file->FileName);
         const int count = static_cast<int>(lines.size());
         for (LineIndex = 0; LineIndex < count; ++LineIndex)
@@ -165,7 +173,8 @@ void TSourceCodePrint::BuildSelection(TStatusSink* status, TSourceMgt& model,
     if (Settings.FunctionIndex) BuildFunctionIndex(*this, model);
     if (Settings.AnyBracket) DrawBrackets();
     SetGauge(gauge, 100);
-    if (Settings.TableOfContents) DrawTableOfContents(*this, model, contentsPage_, contentsPages_);
+    if (Settings.TableOfContents)
+        DrawTableOfContents(*this, model, contentsPage_, contentsPages_, contentsFont_);
 }
 
 void TSourceCodePrint::BuildFile(const QString& fileName, TProgressGauge* gauge) {

@@ -93,7 +93,7 @@ private:
     void LayOutLine(const QString& line, int count, TSourceFile* file, TProgressGauge* gauge);
     void ProcedureHeadSteps();
     void RuleBeforeProcedure();
-    void RecordProcedurePage(TSourceFile& file, const QString& name) const;
+    void RecordProcedurePage(TSourceFile& file, const QString& name);
     void NameCurrentPage();
     void DrawTwoPageFrame();
     void DrawOnePageFrame();
@@ -133,6 +133,9 @@ private:
     // The pages reserved for the table of contents: the first, and how many.
     int contentsPage_ = 0;
     int contentsPages_ = 0;
+    TFont contentsFont_;
+    // The first of the file's procedures a head line can still belong to.
+    std::size_t nextProc_ = 0;
 };
 
 } // namespace vellix

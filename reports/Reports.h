@@ -3,6 +3,8 @@
 // (drawn last, on pages reserved at the start) and a function index after the code.
 // Everything is drawn in page units on the engine's page store.
 
+#include "platform/Graphics.h"
+
 #include <QStringList>
 
 namespace vellix {
@@ -17,9 +19,10 @@ void DrawTitlePage(TSourceCodePrint& engine);
 int TableOfContentsPages(TSourceCodePrint& engine, int entries);
 
 // The contents on the pages reserved for them, starting at `firstPage`; every file with
-// something selected, with the page its listing begins on.
+// something selected, with the page its listing begins on. `countedWith` is the header font
+// the pages were counted in.
 void DrawTableOfContents(TSourceCodePrint& engine, const TSourceMgt& model, int firstPage,
-                         int pages);
+                         int pages, const TFont& countedWith);
 
 // "Name,page" for every selected procedure, sorted as the index shows them.
 QStringList FunctionIndexEntries(const TSourceMgt& model);

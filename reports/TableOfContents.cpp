@@ -38,8 +38,8 @@ TContentsGeometry Geometry(const TSourceCodePrint& engine, int entryHeight, int 
 }
 
 // The entries' font: the header font 4 points larger, in black.
-TFont EntryFont(const TSourceCodePrint& engine) {
-    TFont font = engine.Settings.HeaderFont;
+TFont EntryFont(const TFont& header) {
+    TFont font = header;
     font.SetSize(font.Size() + 4);
     font.Color = kBlack;
     return font;
@@ -75,33 +75,41 @@ void DrawClosingRule(TSourceCodePrint& engine) {
     canvas.LineTo(engine.PageWidth() - s.MarginRight, y);
 }
 
-} // namespace
-
-int TableOfContentsPages(TSourceCodePrint& engine, int entries) {
+int PagesFor(TSourceCodePrint& engine, const TFont& header, int entries) {
     engine.ConvertMargins();
-    const int l = std::abs(EntryFont(engine).Height());
+    const int l = std::abs(EntryFont(header).Height());
     const TContentsGeometry g = Geometry(engine, l, entries);
     if (!g.TwoColumns) return 1;
     const int perPage = 2 * g.EntriesPerColumn;
     return std::max(1, (entries + perPage - 1) / perPage);
 }
 
+} // namespace
+
+int TableOfContentsPages(TSourceCodePrint& engine, int entries) {
+    return PagesFor(engine, engine.Settings.HeaderFont, entries);
+}
+
 void DrawTableOfContents(TSourceCodePrint& engine, const TSourceMgt& model, int firstPage,
-                         int pages) {
+                         int pages, const TFont& countedWith) {
     const TPrintSettings& s = engine.Settings;
     const int w = engine.PageWidth();
+    const int entries = SelectedFiles(model);
+    // A header too wide for its page lowers the header font while the code is laid out; in the
+    // smaller font the entries would leave some of the pages counted for them blank.
+    const TFont entryFont = EntryFont(PagesFor(engine, s.HeaderFont, entries) < pages
+                                          ? countedWith
+                                          : static_cast<const TFont&>(s.HeaderFont));
     int page = firstPage;
     const auto startPage = [&] {
         engine.PageStore->SelectPage(page);
         engine.PageStore->SetPageName(QStringLiteral("Table of Contents"));
         DrawHeading(engine);
-        const TFont font = EntryFont(engine);
-        engine.Canvas().SetFont(&font);
+        engine.Canvas().SetFont(&entryFont);
     };
     startPage();
     TVirtCanvas* canvas = &engine.Canvas();
     const int l = std::abs(canvas->FontHeight());
-    const int entries = SelectedFiles(model);
     const TContentsGeometry g = Geometry(engine, l, entries);
 
     int widest = 0;

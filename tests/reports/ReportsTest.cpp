@@ -213,3 +213,99 @@ TEST(Reports, IndexEdgeCases) {
     for (const auto& t : TextsOn(*engine, 2))
         EXPECT_EQ(t.X1 >= engine->Settings.MarginLeft, true);
 }
+
+namespace {
+
+// The sheet a text is drawn on, 0 when none.
+int SheetOf(TSourceCodePrint& engine, const QString& text) {
+    for (int sheet = 1; sheet <= engine.PageStore->PageCount(); ++sheet)
+        if (TextNamed(TextsOn(engine, sheet), text)) return sheet;
+    return 0;
+}
+
+QStringList TextsOfPagesNamed(TSourceCodePrint& engine, const QString& name) {
+    QStringList texts;
+    for (int sheet = 1; sheet <= engine.PageStore->PageCount(); ++sheet)
+        if (engine.PageStore->Page(sheet)->Name == name)
+            for (const auto& t : TextsOn(engine, sheet))
+                texts.append(t.Text);
+    return texts;
+}
+
+} // namespace
+
+TEST(Reports, ContentsAndIndexShowThePagesHeadsArePrintedOn) {
+    Project project;
+    // One file a page pushes the last file past page 255.
+    for (int i = 0; i < 299; ++i) {
+        const QString n = QString("%1").arg(i, 3, 10, QChar('0'));
+        project.Add("Module" + n + ".bas", {"Sub Proc" + n + " ()", "End Sub"});
+    }
+    // The two sides of an #If declare one name twice; a type suffix is not part of the name.
+    QStringList last{"#If Win32 Then", "Sub Twin (a As Long)"};
+    for (int i = 0; i < 80; ++i)
+        last.append("    a = a + 1");
+    last += {"End Sub",       "#Else",       "Sub Twin (b As Integer)",
+             "End Sub",       "#End If",     "Function Total% (n As Integer)",
+             "    Total = n", "End Function"};
+    project.Add("Twins.bas", last);
+    auto engine = test::NewEngine(
+        "[REPORTS]\nTOC=1\nFunctionIndex=1\n[PAGELAYOUT]\nTwoPage=0\n[GENERAL]\nFileSep=0\n");
+    engine->BuildSelection(nullptr, project.model, nullptr);
+
+    // One page a sheet: the footer's number counts the sheets from the first of the code.
+    const int firstCode = SheetOf(*engine, "Sub Proc000 ()");
+    ASSERT_GT(firstCode, 0);
+    const QStringList index = TextsOfPagesNamed(*engine, "Function Index");
+    const struct {
+        const char* head;
+        const char* indexed;
+    } heads[] = {{"Sub Proc298 ()", "Proc298"},
+                 {"Sub Twin (a As Long)", "Twin"},
+                 {"Sub Twin (b As Integer)", "Twin"},
+                 {"Function Total% (n As Integer)", "Total"}};
+    std::set<int> pages;
+    for (const auto& h : heads) {
+        SCOPED_TRACE(h.head);
+        const int page = SheetOf(*engine, h.head) - firstCode + 1;
+        EXPECT_GT(page, 255);
+        EXPECT_TRUE(index.contains(QString(h.indexed) + ",  " + QString::number(page)));
+        pages.insert(page);
+    }
+    EXPECT_EQ(pages.size(), 3u) << "the second Twin is printed pages after the first";
+
+    const int contents = SheetOf(*engine, "Twins.bas");
+    const TRecordView* name = TextNamed(TextsOn(*engine, contents), "Twins.bas");
+    const QString number =
+        QString::number(SheetOf(*engine, "Sub Twin (a As Long)") - firstCode + 1);
+    bool shown = false;
+    for (const auto& t : TextsOn(*engine, contents))
+        shown = shown || (t.Text == number && t.Y1 == name->Y1);
+    EXPECT_TRUE(shown) << "the contents show Twins.bas on page " << number.toStdString();
+}
+
+TEST(Reports, ContentsFillThePagesReservedWhenTheHeaderShrinks) {
+    Project project;
+    constexpr int kFiles = 300;
+    for (int i = 0; i < kFiles; ++i) {
+        const QString n = QString("%1").arg(i, 3, 10, QChar('0'));
+        project.Add("Module" + n + ".bas", {"Sub Proc" + n + " ()", "    x = 1", "End Sub"});
+    }
+    // A header too wide for the page lowers the header font once the code is laid out.
+    auto engine = test::NewEngine("[PAGELAYOUT]\nHeader=%f - %s - Example Books Ltd., cash book "
+                                  "listing\n[REPORTS]\nTOC=1\n[HEADER]\nTSize=16\n");
+    engine->BuildSelection(nullptr, project.model, nullptr);
+    ASSERT_LT(engine->Settings.HeaderFont.Size(), 16);
+    const int reserved = SheetOf(*engine, "Sub Proc000 ()") - 1;
+    int listed = 0;
+    for (int page = 1; page <= reserved; ++page) {
+        EXPECT_EQ(engine->PageStore->Page(page)->Name, "Table of Contents");
+        int here = 0;
+        for (const auto& t : TextsOn(*engine, page))
+            here += t.Text.startsWith("Module") ? 1 : 0;
+        EXPECT_GT(here, 0) << "reserved page " << page << " is left blank";
+        listed += here;
+    }
+    EXPECT_GT(reserved, 1);
+    EXPECT_EQ(listed, kFiles);
+}
