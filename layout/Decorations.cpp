@@ -43,18 +43,11 @@ void TSourceCodePrint::DrawFileSeparator(const TSourceFile& file) {
     if (Y > 0.75 * PageHeight()) NextColumn();
     TVirtCanvas& canvas = Canvas();
     switch (Settings.FileSep) {
-    case 0: {
-        ProcName = QStringLiteral(" ");
-        for (const TSourceProc& proc : file.Procs) {
-            if (proc.Selected) {
-                ProcName = proc.Name;
-                break;
-            }
-        }
-        FileName = file.FileName;
+    case 0:
+        // The caller has named the new file already (NameAfterFile), so the page this opens,
+        // like one the keep-together rule opened, is headed and named after it.
         if (Y != TopY) NextColumn();
         break;
-    }
     case 1: {
         const int x2 = RuleEnd(10);
         const auto rules = [&] {

@@ -115,6 +115,17 @@ void TSourceCodePrint::LayOutLine(const QString& line, int count, TSourceFile* f
         SetGauge(gauge, static_cast<int>(Trunc(static_cast<double>(LineIndex) / count * 100)));
 }
 
+void TSourceCodePrint::NameAfterFile(const TSourceFile& file) {
+    FileName = file.FileName;
+    ProcName = QStringLiteral(" ");
+    for (const TSourceProc& proc : file.Procs) {
+        if (proc.Selected) {
+            ProcName = proc.Name;
+            break;
+        }
+    }
+}
+
 void TSourceCodePrint::BuildSelection(TStatusSink* status, TSourceMgt& model,
                                       TProgressGauge* gauge) {
     // The analysis leaves its last file loaded; the build holds only the file it lays out.
@@ -136,14 +147,7 @@ void TSourceCodePrint::BuildSelection(TStatusSink* status, TSourceMgt& model,
     FileName = QStringLiteral("None");
     for (const auto& file : model.Files) {
         if (!TSourceMgt::FileHasSelection(*file)) continue;
-        FileName = file->FileName;
-        ProcName = QStringLiteral(" ");
-        for (const TSourceProc& proc : file->Procs) {
-            if (proc.Selected) {
-                ProcName = proc.Name;
-                break;
-            }
-        }
+        NameAfterFile(*file);
         break;
     }
     NameCurrentPage();
@@ -156,7 +160,11 @@ void TSourceCodePrint::BuildSelection(TStatusSink* status, TSourceMgt& model,
     for (const auto& file : model.Files) {
         if (!TSourceMgt::FileHasSelection(*file)) continue;
         ShowStatus(status, QStringLiteral("Building ") + file->FileName);
-        if (!first) DrawFileSeparator(*file);
+        if (!first) {
+            // A page the separator opens holds the new file: it takes that file's names.
+            NameAfterFile(*file);
+            DrawFileSeparator(*file);
+        }
         first = false;
         model.LoadLines(*file);
         const QStringList lines = CollectLines(*file);

@@ -112,6 +112,8 @@ private:
     void DrawWatermark();
     void DrawShadeBands();
     void DrawFileSeparator(const TSourceFile& file);
+    // The file name and the first selected procedure's name, for the headers and page names.
+    void NameAfterFile(const TSourceFile& file);
     bool CommentDelimiterRule(const QString& line);
 
     // Inline commands; true when the line was consumed.

@@ -184,3 +184,23 @@ TEST(Decorations, KeepTogetherBeforeAnyFileSeparator) {
     EXPECT_EQ(rows[36].X1, engine->RightColumnX);
     EXPECT_EQ(rows[36].Y1, engine->TopY);
 }
+
+TEST(Decorations, APageOpenedBeforeAFileIsHeadedAfterIt) {
+    // A ends below three quarters of its page: B, whatever its separator, starts a new page,
+    // which must carry B's name in its header and page name.
+    for (const char* fileSep : {"0", "1", "2"}) {
+        SCOPED_TRACE(fileSep);
+        Project project(36);
+        auto engine = test::NewEngine(QByteArray("[PAGELAYOUT]\nTwoPage=0\nHeader=%f\n[GENERAL]\n"
+                                                 "FileSep=") +
+                                      fileSep + "\n");
+        engine->BuildSelection(nullptr, project.model, nullptr);
+        ASSERT_GE(engine->PageStore->PageCount(), 2);
+        EXPECT_EQ(engine->PageStore->Page(2)->Name, "Page 2 - B.bas");
+        QStringList header;
+        for (const auto& t : test::RecordsOn(*engine, 2, TRecordKind::TextOut))
+            if (t.Y1 < engine->TopY) header.append(t.Text);
+        EXPECT_TRUE(header.contains("B.bas")) << header.join(" | ").toStdString();
+        EXPECT_FALSE(header.contains("A.bas"));
+    }
+}
