@@ -58,8 +58,8 @@ void TSourceCodePrint::PrintLine(const QString& text) {
         const TAdvanceMeasure& measure = Measure();
         // Enough of the remainder to decide this row: what fits and the next characters, the
         // carried front and one more, and room to find the indicator at the indent.
-        const QString line = remainder.Window(carried + 1 + needle, measure, MaxTextWidth,
-                                              needle + 1);
+        const QString line =
+            remainder.Window(carried + 1 + needle, measure, MaxTextWidth, needle + 1);
         const bool whole = line.size() == remainder.Size();
         if (whole && measure.Fits(line, MaxTextWidth)) {
             FinishLine(line, continuation);
@@ -77,6 +77,12 @@ void TSourceCodePrint::PrintLine(const QString& text) {
             // characters so every continuation row takes at least one character of it.
             g = std::clamp(measure.FittingPrefix(line, MaxTextWidth), carried + 1,
                            static_cast<int>(line.size()));
+        }
+        if (whole && g >= line.size()) {
+            // The row takes the rest of the line: breaking after it would leave a row of
+            // nothing but the indent and indicator.
+            FinishLine(line, continuation);
+            return;
         }
 
         int ind = FirstNonBlank(line);

@@ -150,6 +150,20 @@ TEST(LineFlow, EveryRowTakesSomethingOfAnUnbreakableRun) {
     EXPECT_EQ(rows.back().Text, "y");
 }
 
+TEST(LineFlow, NoRowHoldsOnlyTheIndentAndIndicator) {
+    // The indicator alone is wider than the narrow column, so each continuation row is split
+    // by characters; the row that takes the line's last character ends the line.
+    auto engine = test::BuildLines(
+        {"x = 1 + 2", "y"}, "[Margins]\nLeft=500\nRight=500\n[General]\nNextLineInd==========>\n");
+    const auto rows = AllRows(*engine);
+    ASSERT_GE(rows.size(), 3u);
+    EXPECT_EQ(rows.back().Text, "y");
+    EXPECT_TRUE(rows[rows.size() - 2].Text.endsWith("2"))
+        << rows[rows.size() - 2].Text.toStdString();
+    for (const auto& row : rows)
+        EXPECT_NE(row.Text.trimmed(), "==========>") << "a row of nothing but the indicator";
+}
+
 TEST(LineFlow, OneBlankLineFileKeepsItsLine) {
     test::ScratchDir dir;
     auto engine = test::NewEngine();
