@@ -20,6 +20,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -49,12 +50,34 @@ bool IsStandardInput(const cli::Options& options) {
     return options.input == u"-";
 }
 
+// Standard input, read whole; refused (nullopt) when it fails the text test.
+std::optional<QStringList> ReadStandardInput(const cli::Options& options) {
+    QFile in;
+    in.open(stdin, QIODevice::ReadOnly);
+    const QByteArray bytes = in.readAll();
+    const auto first = bytes.isEmpty() ? 0 : static_cast<unsigned char>(bytes[0]);
+    if (first < 32 || first > 126) {
+        PrintError(RefusalText(options.input));
+        return std::nullopt;
+    }
+    return SplitLines(DecodeSourceText(bytes));
+}
+
 int Outline(const cli::Options& options) {
     TSourceMgt model;
     auto file = std::make_unique<TSourceFile>();
-    file->FileName = FileNamePart(options.input);
+    if (IsStandardInput(options)) {
+        std::optional<QStringList> lines = ReadStandardInput(options);
+        if (!lines) return 1;
+        file->FileName = QStringLiteral("Clipboard Print");
+        file->Lines = std::make_unique<QStringList>(std::move(*lines));
+        file->Loaded = true;
+    } else {
+        // A local path: its last component, even when it holds a colon or a backslash.
+        file->FileName = QFileInfo(options.input).fileName();
+        file->Ext = UpperExtension(file->FileName);
+    }
     file->Path = options.input;
-    file->Ext = UpperExtension(options.input);
     model.AddFile(std::move(file));
     model.Analyze(nullptr, nullptr);
     WriteOut(cli::OutlineJson(options.input, QStringLiteral("file"), true, model));
@@ -147,17 +170,11 @@ int BuildListing(const cli::Options& options) {
     if (!options.quiet) progress = std::make_unique<cli::ConsoleProgress>();
     auto engine = NewEngine(options);
     if (IsStandardInput(options)) {
-        QFile in;
-        in.open(stdin, QIODevice::ReadOnly);
-        const QByteArray bytes = in.readAll();
-        const auto first = bytes.isEmpty() ? 0 : static_cast<unsigned char>(bytes[0]);
-        if (first < 32 || first > 126) {
-            PrintError(RefusalText(options.input));
-            return 1;
-        }
+        const std::optional<QStringList> lines = ReadStandardInput(options);
+        if (!lines) return 1;
         engine->ProcName = QStringLiteral("ClipBoard Print");
         engine->FileName = QStringLiteral("Clipboard Print");
-        engine->BuildLines(progress.get(), SplitLines(DecodeSourceText(bytes)));
+        engine->BuildLines(progress.get(), *lines);
     } else {
         engine->BuildFile(options.input, progress.get());
     }

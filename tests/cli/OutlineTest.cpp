@@ -45,6 +45,37 @@ TEST(OutlineCommand, FormFile) {
     EXPECT_FALSE(proc["IsStatic"].toBool());
 }
 
+TEST(OutlineCommand, NamesTheFileAsGivenAndReadsStandardInput) {
+    vellix::test::ScratchDir dir;
+    // Names far beyond the old 14 characters, one with a colon and a backslash in it.
+    const QString longName = QString(40, 'L') + ".bas";
+    const QString odd = "C:\\Old\\Module.bas";
+    const QByteArray text = "Sub Main ()\r\nEnd Sub\r\n";
+    const struct {
+        QString input;
+        QByteArray stdinText;
+        QString fileName, ext;
+    } cases[] = {
+        {dir.WriteFile("deep/" + QString(150, 'p') + "/" + longName, text), {}, longName, ".BAS"},
+        {dir.WriteFile(odd, text), {}, odd, ".BAS"},
+        {"-", text, "Clipboard Print", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.input.toStdString());
+        const vellix::test::CliResult run = vellix::test::RunVellixPrint(
+            {{"--outline", c.input}, {{"VELLIX_INI", "/nonexistent/Vellix.INI"}}, {}, c.stdinText});
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        const QJsonObject file =
+            QJsonDocument::fromJson(run.out).object()["files"].toArray()[0].toObject();
+        EXPECT_EQ(file["FileName"].toString(), c.fileName);
+        EXPECT_EQ(file["Path"].toString(), c.input);
+        EXPECT_EQ(file["Ext"].toString(), c.ext);
+        const QJsonArray procs = file["Procs"].toArray();
+        ASSERT_EQ(procs.size(), 1);
+        EXPECT_EQ(procs[0].toObject()["Name"].toString(), "Main");
+    }
+}
+
 TEST(OutlineCommand, RefusesWhatIsNotText) {
     vellix::test::ScratchDir dir;
     const QString binary = dir.WriteFile("data.bas", QByteArray("\x00\x01\x02", 3));
