@@ -117,4 +117,15 @@ TEST(InlineCommands, EyeNotesGeometry) {
     ASSERT_NE(remark, texts.end());
     EXPECT_EQ(remark->X1, engine->LeftColumnX + 65);
     EXPECT_EQ(test::CodeRows(*engine, 1)[0].Y1, engine->TopY + 3 * 18);
+
+    // Near the foot of the left column the eyes would cross the frame: they move right.
+    QStringList low = test::Filler(38);
+    low += {"'///EYENOTES near the foot", "y = 1"};
+    auto foot = test::BuildLines(low);
+    const auto eyes = Of(*foot, TRecordKind::Ellipse);
+    ASSERT_EQ(eyes.size(), 4u);
+    for (const auto& eye : eyes) {
+        EXPECT_LE(eye.Y2, foot->BottomLimit);
+        EXPECT_GT(eye.X1, foot->RightColumnX - 5 - foot->BracketGutter);
+    }
 }
