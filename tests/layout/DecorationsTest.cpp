@@ -174,6 +174,19 @@ TEST(Decorations, FileSeparatorDoubleLineAndName) {
     }
 }
 
+TEST(Decorations, FileSeparatorsOtherThanNewPageAndDoubleLineDrawNothing) {
+    const auto records = [](const QByteArray& fileSep) {
+        Project project(2);
+        auto engine = test::NewEngine("[GENERAL]\nFileSep=" + fileSep + "\n");
+        engine->BuildSelection(nullptr, project.model, nullptr);
+        EXPECT_EQ(engine->PageStore->PageCount(), 1);
+        return test::RecordsOn(*engine, 1).size();
+    };
+    const auto none = records("2");
+    for (const QByteArray fileSep : {"3", "200", "-1", "junk"})
+        EXPECT_EQ(records(fileSep), none) << fileSep.constData();
+}
+
 TEST(Decorations, KeepTogetherBeforeAnyFileSeparator) {
     // With "None" a file that would start below three quarters of the page still moves on.
     Project project(36);

@@ -85,6 +85,15 @@ TEST(PageFrame, FooterPositionsAndTheShrinkRule) {
     // code, footer 10, footer 8 (lowered), header, code.
     EXPECT_EQ(fontSizes(1), (std::vector<int>{10, 10, 8, 10, 10}));
     EXPECT_EQ(fontSizes(2), (std::vector<int>{10, 8, 6, 10, 10}));
+    // It stops at one point: below that a negative size would make the cell grow again.
+    const QByteArray widest = "[PAGELAYOUT]\nFooter=" + QByteArray(255, 'W') + "\n";
+    auto many = test::BuildLines(QStringList(800, "x"), widest);
+    int smallest = 10;
+    for (int page = 1; page <= many->PageStore->PageCount(); ++page)
+        for (const auto& v : RecordsOn(*many, page, TRecordKind::SetFont))
+            smallest = std::min(smallest, v.Font->Size());
+    EXPECT_EQ(smallest, 1);
+    EXPECT_EQ(many->Settings.FooterFont.Size(), 1);
 
     auto plain = test::BuildLines({"x"}, "[PAGELAYOUT]\nFooter=%p\n");
     const auto texts = RecordsOn(*plain, 1, TRecordKind::TextOut);

@@ -79,6 +79,11 @@ TEST(Reports, FirstCodePageAfterTheReportsIsPageOne) {
     const auto footers = TextsOn(*engine, 3);
     EXPECT_NE(TextNamed(footers, "1"), nullptr) << "the first code page's footer shows 1";
     EXPECT_EQ(engine->PageStore->Page(engine->PageStore->PageCount())->Name, "Function Index");
+    // The watermark is the code pages' alone.
+    for (int page = 1; page <= engine->PageStore->PageCount(); ++page)
+        EXPECT_EQ(test::RecordsOn(*engine, page, TRecordKind::WatermarkText).size(),
+                  page == 3 ? 1u : 0u)
+            << engine->PageStore->Page(page)->Name.toStdString();
     for (const auto& file : project.model.Files)
         EXPECT_FALSE(file->Loaded) << "a build holds only the file it lays out";
 }
