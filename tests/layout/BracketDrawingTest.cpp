@@ -143,6 +143,31 @@ TEST(BracketDrawing, ForLoopAcrossTwoSheets) {
         << "sheet 2 left, from the foot up to the For";
 }
 
+TEST(BracketDrawing, ForLoopAcrossThreeSheetsOfOnePage) {
+    const QByteArray onePage = "[PageLayout]\nTwoPage=0\n";
+    const int perSheet =
+        static_cast<int>(test::CodeRows(*test::BuildLines(Filler(200), onePage), 1).size());
+    // The For on sheet 1's last row but one, the Next on sheet 3, sheet 2 in between.
+    QStringList lines = Filler(perSheet - 2);
+    lines.append("For i = 1 To 99");
+    lines.append(Filler(1 + perSheet + 5));
+    lines.append("Next i");
+    auto engine = test::BuildLines(lines, onePage);
+    ASSERT_EQ(engine->PageStore->PageCount(), 3);
+    ASSERT_EQ(engine->BracketCount(), 2);
+    EXPECT_EQ(engine->Brackets[0].PhysicalPage, 1);
+    EXPECT_EQ(engine->Brackets[1].PhysicalPage, 3);
+
+    const int half = MeasureTextHeight(TFont("arial", 10)) / 2;
+    const int x = engine->LeftColumnX - engine->BracketGutter + 2 + 1;
+    const int top = engine->TopY + 5, foot = engine->BottomLimit + 10;
+    EXPECT_TRUE(HasVertical(LinesAfterFrame(*engine, 3), x, top, engine->Brackets[1].Y + half))
+        << "sheet 3, up to the top";
+    EXPECT_TRUE(HasVertical(LinesAfterFrame(*engine, 2), x, top, foot)) << "sheet 2, full height";
+    EXPECT_TRUE(HasVertical(LinesAfterFrame(*engine, 1), x, engine->Brackets[0].Y + half, foot))
+        << "sheet 1, from the foot up to the For";
+}
+
 TEST(BracketDrawing, TenNestedLoopsTurnRedAtTheInnermostTwo) {
     QStringList lines;
     for (int i = 0; i < 10; ++i)
