@@ -48,7 +48,9 @@ void LayOut(benchmark::State& state, const QByteArray& ini) {
     Run(state, lines, settings);
 }
 
-void BM_LayOutModule(benchmark::State& state) { LayOut(state, {}); }
+void BM_LayOutModule(benchmark::State& state) {
+    LayOut(state, {});
+}
 
 // The same module without brackets: the recorder, the filter and the drawing of brackets
 // should add little to a plain layout.
@@ -72,7 +74,10 @@ void BM_LayOutOneLongLine(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(BM_LayOutOneLongLine)->Arg(250000)->Arg(1000000)->Arg(4000000)->Unit(
-    benchmark::kMillisecond);
+BENCHMARK(BM_LayOutOneLongLine)
+    ->Arg(250000)
+    ->Arg(1000000)
+    ->Arg(4000000)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LayOutModule)->Arg(7000)->Arg(70000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LayOutModuleNoBrackets)->Arg(7000)->Arg(70000)->Unit(benchmark::kMillisecond);

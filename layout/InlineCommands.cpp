@@ -92,8 +92,7 @@ bool TSourceCodePrint::HandleInlineCommand(const QString& line) {
                                         u"FORMAT",   u"CIRCLENOTES", u"RECTNOTES", u"HALF",
                                         u"EYENOTES", u"LINE"};
     for (const QStringView word : words) {
-        if (!marked)
-            break;
+        if (!marked) break;
         const int at = Pos(marker + word.toString(), line);
         if (at == 0) continue;
         consumed = true;

@@ -12,13 +12,11 @@ int TAdvanceMeasure::TextWidth(QStringView text) const {
 }
 
 int TAdvanceMeasure::FittingPrefix(QStringView text, int maxWidth) const {
-    if (maxWidth <= 0)
-        return -1;
+    if (maxWidth <= 0) return -1;
     double sum = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         sum += Advance(text[i].unicode());
-        if (Round(sum) >= maxWidth)
-            return static_cast<int>(i);
+        if (Round(sum) >= maxWidth) return static_cast<int>(i);
     }
     return static_cast<int>(text.size());
 }

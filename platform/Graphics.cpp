@@ -22,13 +22,16 @@ TColor FromQColor(const QColor& color) {
            (static_cast<TColor>(color.blue()) << 16);
 }
 
-TFont::TFont() { SetSize(10); }
+TFont::TFont() {
+    SetSize(10);
+}
 
-TFont::TFont(const QString& name, int points) : Name(name) { SetSize(points); }
+TFont::TFont(const QString& name, int points) : Name(name) {
+    SetSize(points);
+}
 
 int TFont::Size() const {
-    if (PixelsPerInch <= 0)
-        return 0;
+    if (PixelsPerInch <= 0) return 0;
     return static_cast<int>(Round(-static_cast<double>(height_) * 72.0 / PixelsPerInch));
 }
 
@@ -51,8 +54,7 @@ QFont TFont::ToQFont() const {
         probe.setPixelSize(100);
         const QFontMetricsF metrics(probe);
         const double cell = metrics.ascent() + metrics.descent();
-        if (cell > 0)
-            pixels = static_cast<int>(Round(height_ * 100.0 / cell));
+        if (cell > 0) pixels = static_cast<int>(Round(height_ * 100.0 / cell));
     }
     // Qt's metrics break down above 16384 pixels (the ascent turns negative) and a glyph
     // drawn that large asks for a picture of gigabytes. A 16-bit font size reaches 43690

@@ -5,10 +5,10 @@
 // character height without internal leading (Qt's pixel size); a positive one is the cell
 // height. Sizes are in points at the font's PixelsPerInch.
 
+#include <cstdint>
 #include <QColor>
 #include <QFont>
 #include <QString>
-#include <cstdint>
 
 namespace vellix {
 
@@ -65,7 +65,16 @@ struct TPen {
     friend bool operator==(const TPen&, const TPen&) = default;
 };
 
-enum class TBrushStyle { Solid, Clear, Horizontal, Vertical, FDiagonal, BDiagonal, Cross, DiagCross };
+enum class TBrushStyle {
+    Solid,
+    Clear,
+    Horizontal,
+    Vertical,
+    FDiagonal,
+    BDiagonal,
+    Cross,
+    DiagCross
+};
 
 struct TBrush {
     TColor Color = kWhite;

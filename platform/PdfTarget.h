@@ -6,9 +6,9 @@
 // SetMapping; the device is the sheet at `resolution` pixels per inch, as a printer's would be.
 // The target draws into the document it is given and owns neither it nor the pictures.
 
-#include "platform/ShapeTarget.h"
 #include "platform/PdfBytes.h"
 #include "platform/PdfPaints.h"
+#include "platform/ShapeTarget.h"
 
 #include <string>
 #include <vector>
@@ -102,7 +102,6 @@ private:
     TState state_;
     TState saved_;
     bool inText_ = false;
-
 };
 
 } // namespace vellix

@@ -4,8 +4,8 @@
 // stroke along a centre line half a unit inside covers exactly the device's pixels: a
 // line from a to b covers a but not b, and a box (x1, y1, x2, y2) covers x1 .. x2 - 1.
 
-#include "platform/Graphics.h"
 #include "platform/Geometry.h"
+#include "platform/Graphics.h"
 
 #include <QLineF>
 #include <QPainterPath>

@@ -50,8 +50,7 @@ TTextMetrics::TTextMetrics(const TFont& font) : metrics_(DrawingFont(font)) {
 double TTextMetrics::Measure(char16_t c) const {
     // Drawn in a line, control characters take no room (a lone one measures as the
     // missing-glyph box); a NUL in a source line must not push the rest of it right.
-    if (QChar(c).category() == QChar::Other_Control)
-        return 0;
+    if (QChar(c).category() == QChar::Other_Control) return 0;
     return metrics_.horizontalAdvance(QChar(c));
 }
 

@@ -1,8 +1,8 @@
 // Every test binary runs headless on Qt's offscreen platform, with a GUI application so
 // that fonts and painting work as they do in the program.
 
-#include <QGuiApplication>
 #include <gtest/gtest.h>
+#include <QGuiApplication>
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -18,8 +18,7 @@ QRect Ink(const QImage& image, QColor background) {
     QRect box;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            if (image.pixelColor(x, y) != background)
-                box |= QRect(x, y, 1, 1);
+            if (image.pixelColor(x, y) != background) box |= QRect(x, y, 1, 1);
     return box;
 }
 

@@ -1,8 +1,9 @@
 // The remainder of a wrapped line: each row is decided on a window of it, which must hold
 // everything the decision looks at, and advancing must give back the line's text exactly.
 
-#include "FixedMeasure.h"
 #include "layout/WrapRemainder.h"
+
+#include "FixedMeasure.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "platform/FileSystem.h"
-#include "platform/PathNames.h"
 
+#include "platform/PathNames.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -13,10 +13,17 @@ TEST(IsASCIIFile, FirstByteDecides) {
         bool text;
     };
     const Case cases[] = {
-        {"Sub Main", true},   {" leading space", true}, {"~", true},
-        {"", false},          {"\tSub", false},         {"\rx", false},
-        {"\nx", false},       {"\x7F", false},          {"\xEF\xBB\xBFSub", false},
-        {QByteArray("\0x", 2), false},                  {"\xE9t\xE9", false},
+        {"Sub Main", true},
+        {" leading space", true},
+        {"~", true},
+        {"", false},
+        {"\tSub", false},
+        {"\rx", false},
+        {"\nx", false},
+        {"\x7F", false},
+        {"\xEF\xBB\xBFSub", false},
+        {QByteArray("\0x", 2), false},
+        {"\xE9t\xE9", false},
     };
     test::ScratchDir dir;
     int n = 0;

@@ -5,8 +5,8 @@
 // file away); while it is held, this thread gives up the capability that lets root replace
 // anyone's files in a sticky folder, and takes it back afterwards.
 
-#include <linux/capability.h>
 #include <cstdio>
+#include <linux/capability.h>
 #include <QByteArray>
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "platform/Graphics.h"
 
-#include <QFontInfo>
 #include <gtest/gtest.h>
+#include <QFontInfo>
 
 using namespace vellix;
 

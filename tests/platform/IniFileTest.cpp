@@ -303,7 +303,8 @@ TEST(IniFileWrite, AWriteStoppedAtAnyByteLeavesTheOldFileWhole) {
         EXPECT_FALSE(written) << "stopped at byte " << stop;
         EXPECT_EQ(ini.ErrorText(), "Unable to write to " + path);
         EXPECT_EQ(FileBytes(path), original) << "stopped at byte " << stop;
-        EXPECT_EQ(QDir(dir.Path("")).entryList(QDir::Files | QDir::Hidden), QStringList{"Vellix.INI"});
+        EXPECT_EQ(QDir(dir.Path("")).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{"Vellix.INI"});
         EXPECT_EQ(ini.ReadString("GENERAL", "NextLineInd", "=>"), "=>");
     }
     TIniFile ini(path);
@@ -315,8 +316,7 @@ TEST(IniFileWrite, ARefusedRenameLeavesTheOldFileWhole) {
     test::ScratchDir scratch;
     const QByteArray original = "[GENERAL]\nTabsToSpaces=3\n";
     test::ForeignFolder shared(scratch.Path("shared"), "Vellix.INI", original);
-    if (!shared.Refuses())
-        GTEST_SKIP() << "this machine lets the test replace another user's file";
+    if (!shared.Refuses()) GTEST_SKIP() << "this machine lets the test replace another user's file";
     TIniFile ini(shared.FilePath());
     EXPECT_FALSE(ini.WriteInteger("GENERAL", "TabsToSpaces", 4));
     EXPECT_EQ(ini.ErrorText(), "Unable to write to " + shared.FilePath());

@@ -1,9 +1,9 @@
 #include "platform/JsonWriter.h"
 
+#include <gtest/gtest.h>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <gtest/gtest.h>
 
 using namespace vellix;
 

@@ -3,7 +3,6 @@
 #include "platform/PainterTarget.h"
 
 #include "platform/TextMeasure.h"
-
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>

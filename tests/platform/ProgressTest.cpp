@@ -2,8 +2,8 @@
 
 #include "TestSupport.h"
 
-#include <QStringList>
 #include <gtest/gtest.h>
+#include <QStringList>
 #include <vector>
 
 using namespace vellix;

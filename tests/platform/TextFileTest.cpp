@@ -23,7 +23,8 @@ TEST(SplitLines, LineEnds) {
         {"a\n\rb", {"a", "", "b"}},
         {"a\r\r\nb", {"a", "", "b"}},
         {"mixed\r\nends\nhere\rnow", {"mixed", "ends", "here", "now"}},
-        {QString("form\ffeed") + QChar(0x85) + "nel", {QString("form\ffeed") + QChar(0x85) + "nel"}},
+        {QString("form\ffeed") + QChar(0x85) + "nel",
+         {QString("form\ffeed") + QChar(0x85) + "nel"}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(SplitLines(c.text), c.lines) << c.text.toStdString();

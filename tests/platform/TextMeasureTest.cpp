@@ -1,8 +1,8 @@
 #include "platform/TextMeasure.h"
 
-#include <QFontMetricsF>
 #include <gtest/gtest.h>
 #include <QFontInfo>
+#include <QFontMetricsF>
 
 using namespace vellix;
 

@@ -6,10 +6,9 @@
 #include "render/VirtCanvas.h"
 #include "render/Watermark.h"
 #include "SamplePages.h"
-
-#include <cmath>
 #include "TestSupport.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 #include <numbers>
 
