@@ -280,11 +280,13 @@ TEST(Reports, ContentsAndIndexShowThePagesHeadsArePrintedOn) {
     EXPECT_EQ(pages.size(), 3u) << "the second Twin is printed pages after the first";
 
     const int contents = SheetOf(*engine, "Twins.bas");
-    const TRecordView* name = TextNamed(TextsOn(*engine, contents), "Twins.bas");
+    const auto contentsTexts = TextsOn(*engine, contents);
+    const TRecordView* name = TextNamed(contentsTexts, "Twins.bas");
+    ASSERT_NE(name, nullptr);
     const QString number =
         QString::number(SheetOf(*engine, "Sub Twin (a As Long)") - firstCode + 1);
     bool shown = false;
-    for (const auto& t : TextsOn(*engine, contents))
+    for (const auto& t : contentsTexts)
         shown = shown || (t.Text == number && t.Y1 == name->Y1);
     EXPECT_TRUE(shown) << "the contents show Twins.bas on page " << number.toStdString();
 }
