@@ -4,8 +4,8 @@
 #include "BenchApplication.h"
 #include "layout/SourceCodePrint.h"
 #include "ModuleGenerator.h"
-#include "platform/TextDecoding.h"
-#include "platform/TextFile.h"
+#include "platform/text/TextDecoding.h"
+#include "platform/text/TextFile.h"
 
 #include <benchmark/benchmark.h>
 #include <QFile>

@@ -3,7 +3,7 @@
 // writing stores of pages into a PDF.
 
 #include "BenchApplication.h"
-#include "platform/PainterTarget.h"
+#include "platform/drawing/PainterTarget.h"
 #include "render/PageExport.h"
 #include "render/PageStorage.h"
 #include "render/VirtCanvas.h"

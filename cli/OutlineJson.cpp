@@ -1,7 +1,7 @@
 #include "cli/OutlineJson.h"
 
+#include "cli/JsonWriter.h"
 #include "model/SourceMgt.h"
-#include "platform/JsonWriter.h"
 
 namespace vellix::cli {
 

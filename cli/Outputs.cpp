@@ -1,6 +1,6 @@
 #include "cli/Outputs.h"
 
-#include "platform/PainterTarget.h"
+#include "platform/drawing/PainterTarget.h"
 #include "render/PageExport.h"
 #include "render/PageStorage.h"
 

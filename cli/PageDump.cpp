@@ -1,6 +1,6 @@
 #include "cli/PageDump.h"
 
-#include "platform/JsonWriter.h"
+#include "cli/JsonWriter.h"
 #include "render/PageStorage.h"
 
 namespace vellix::cli {

@@ -1,10 +1,10 @@
 #include "cli/ProjectJob.h"
 
 #include "model/ProjectFile.h"
-#include "platform/IniFile.h"
+#include "platform/files/PathNames.h"
 #include "platform/MessageSink.h"
-#include "platform/PathNames.h"
-#include "platform/SettingsLocation.h"
+#include "platform/settings/IniFile.h"
+#include "platform/settings/SettingsLocation.h"
 
 #include <cstdio>
 

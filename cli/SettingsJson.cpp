@@ -1,8 +1,8 @@
 #include "cli/SettingsJson.h"
 
+#include "cli/JsonWriter.h"
 #include "layout/LoadSettings.h"
 #include "layout/PrintSettings.h"
-#include "platform/JsonWriter.h"
 
 namespace vellix::cli {
 

@@ -10,12 +10,12 @@
 #include "layout/LoadSettings.h"
 #include "layout/SourceCodePrint.h"
 #include "model/SourceMgt.h"
-#include "platform/FileSystem.h"
-#include "platform/IniFile.h"
-#include "platform/PathNames.h"
-#include "platform/SettingsLocation.h"
-#include "platform/TextDecoding.h"
-#include "platform/TextFile.h"
+#include "platform/files/FileSystem.h"
+#include "platform/files/PathNames.h"
+#include "platform/settings/IniFile.h"
+#include "platform/settings/SettingsLocation.h"
+#include "platform/text/TextDecoding.h"
+#include "platform/text/TextFile.h"
 #include "render/PageExport.h"
 
 #include <cstdio>

@@ -4,9 +4,9 @@
 // refused write must leave the file's bytes alone.
 
 #include "FuzzSupport.h"
-#include "platform/IniFile.h"
-#include "platform/TextDecoding.h"
-#include "platform/TextFile.h"
+#include "platform/settings/IniFile.h"
+#include "platform/text/TextDecoding.h"
+#include "platform/text/TextFile.h"
 
 #include <QFile>
 #include <vector>

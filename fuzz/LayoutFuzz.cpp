@@ -9,9 +9,9 @@
 #include "layout/SourceCodePrint.h"
 #include "layout/TextSteps.h"
 #include "model/SourceMgt.h"
-#include "platform/Pos.h"
-#include "platform/TextDecoding.h"
-#include "platform/TextFile.h"
+#include "platform/text/Pos.h"
+#include "platform/text/TextDecoding.h"
+#include "platform/text/TextFile.h"
 #include "render/VirtCanvas.h"
 
 #include <array>

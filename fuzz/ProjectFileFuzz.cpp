@@ -8,7 +8,7 @@
 #include "FuzzSupport.h"
 #include "model/ProjectFile.h"
 #include "model/SourceMgt.h"
-#include "platform/FileSystem.h"
+#include "platform/files/FileSystem.h"
 #include "platform/MessageSink.h"
 #include "platform/Progress.h"
 

@@ -5,10 +5,10 @@
 // text call whenever text is drawn at all, and a second replay must give the same calls.
 
 #include "FuzzSupport.h"
-#include "platform/PainterTarget.h"
+#include "platform/drawing/PainterTarget.h"
+#include "platform/drawing/ResourcePictures.h"
 #include "platform/Progress.h"
-#include "platform/RecordingTarget.h"
-#include "platform/ResourcePictures.h"
+#include "RecordingTarget.h"
 #include "render/ImageRegistry.h"
 #include "render/PageStorage.h"
 #include "render/VirtCanvas.h"

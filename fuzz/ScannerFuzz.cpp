@@ -5,8 +5,8 @@
 #include "FuzzSupport.h"
 #include "model/DeclParser.h"
 #include "model/Scanner.h"
-#include "platform/TextDecoding.h"
-#include "platform/TextFile.h"
+#include "platform/text/TextDecoding.h"
+#include "platform/text/TextFile.h"
 
 using namespace vellix;
 

@@ -2,8 +2,8 @@
 
 #include "layout/PrintSettings.h"
 #include "layout/TextSteps.h"
-#include "platform/Pos.h"
 #include "platform/Rounding.h"
+#include "platform/text/Pos.h"
 
 namespace vellix {
 

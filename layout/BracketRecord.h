@@ -2,7 +2,7 @@
 // The lines of If, Select Case, For, Do and While blocks, recorded while the code is laid out
 // and drawn as brackets after the last line. Positions are page units.
 
-#include "platform/Graphics.h"
+#include "platform/drawing/Graphics.h"
 
 #include <cstdint>
 #include <QString>

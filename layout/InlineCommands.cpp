@@ -2,9 +2,9 @@
 // notes in frames, a pair of eyes, or a move to the next column instead of a printed line.
 
 #include "layout/SourceCodePrint.h"
-#include "platform/Pos.h"
 #include "platform/Rounding.h"
-#include "platform/TextTrim.h"
+#include "platform/text/Pos.h"
+#include "platform/text/TextTrim.h"
 #include "render/VirtCanvas.h"
 
 #include <cstdlib>

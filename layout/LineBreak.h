@@ -2,7 +2,7 @@
 // Where a line too wide for its column breaks. Widths are page units; the width of every
 // prefix comes from one pass over the line, so the search never measures a prefix twice.
 
-#include "platform/AdvanceMeasure.h"
+#include "platform/drawing/AdvanceMeasure.h"
 
 #include <QStringView>
 

@@ -1,7 +1,7 @@
 #include "layout/LoadSettings.h"
 
-#include "platform/IniFile.h"
-#include "platform/ResourcePictures.h"
+#include "platform/drawing/ResourcePictures.h"
+#include "platform/settings/IniFile.h"
 #include "render/ImageRegistry.h"
 
 namespace vellix {

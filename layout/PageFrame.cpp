@@ -4,7 +4,7 @@
 #include "layout/SourceCodePrint.h"
 #include "layout/Template.h"
 #include "platform/Rounding.h"
-#include "platform/TextTrim.h"
+#include "platform/text/TextTrim.h"
 #include "render/VirtCanvas.h"
 
 #include <algorithm>

@@ -6,8 +6,8 @@
 #include "layout/SourceCodePrint.h"
 #include "layout/TextSteps.h"
 #include "layout/WrapRemainder.h"
-#include "platform/Pos.h"
-#include "platform/TextMeasure.h"
+#include "platform/drawing/TextMeasure.h"
+#include "platform/text/Pos.h"
 #include "render/VirtCanvas.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 // in hundredths of an inch as loaded; the engine converts them to page units once.
 
 #include "layout/RWFont.h"
-#include "platform/Graphics.h"
+#include "platform/drawing/Graphics.h"
 
 #include <array>
 #include <cstdint>

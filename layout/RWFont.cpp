@@ -1,6 +1,6 @@
 #include "layout/RWFont.h"
 
-#include "platform/IniFile.h"
+#include "platform/settings/IniFile.h"
 
 #include <cstdint>
 

@@ -2,7 +2,7 @@
 // A font that reads itself from one section of the settings file and writes itself back, with
 // the keys TName, TSize, TypeBold, TypeItalic, TypeUnderline, TypeStrikeout and TypeColor.
 
-#include "platform/Graphics.h"
+#include "platform/drawing/Graphics.h"
 
 #include <QString>
 

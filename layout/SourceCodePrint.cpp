@@ -9,7 +9,7 @@
 #include "model/SourceMgt.h"
 #include "platform/Progress.h"
 #include "platform/Rounding.h"
-#include "platform/TextFile.h"
+#include "platform/text/TextFile.h"
 #include "platform/Yield.h"
 #include "render/VirtCanvas.h"
 #include "reports/Reports.h"

@@ -5,7 +5,7 @@
 // the rest as the decision can look at, so a row costs what it prints and not what is left
 // of the line: a line of megabytes wraps in time proportional to its length.
 
-#include "platform/AdvanceMeasure.h"
+#include "platform/drawing/AdvanceMeasure.h"
 
 #include <QString>
 #include <QStringView>

@@ -1,7 +1,7 @@
 #include "model/DeclParser.h"
 
-#include "platform/Pos.h"
-#include "platform/TextTrim.h"
+#include "platform/text/Pos.h"
+#include "platform/text/TextTrim.h"
 
 namespace vellix {
 

@@ -1,13 +1,13 @@
 #include "model/ProjectFile.h"
 
 #include "model/SourceMgt.h"
-#include "platform/FileSystem.h"
+#include "platform/files/FileSystem.h"
+#include "platform/files/PathNames.h"
 #include "platform/MessageSink.h"
-#include "platform/PathNames.h"
-#include "platform/Pos.h"
 #include "platform/Progress.h"
 #include "platform/Rounding.h"
-#include "platform/TextFile.h"
+#include "platform/text/Pos.h"
+#include "platform/text/TextFile.h"
 
 #include <memory>
 

@@ -6,7 +6,7 @@
 // the model keeps the project's own text in Path and the file found in LocalPath. The
 // reader finds no procedures; that is the model's analysis, run later.
 
-#include "platform/WindowsPath.h"
+#include "platform/files/WindowsPath.h"
 
 #include <QString>
 #include <vector>

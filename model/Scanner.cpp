@@ -1,9 +1,9 @@
 #include "model/Scanner.h"
 
 #include "model/DeclParser.h"
-#include "platform/PathNames.h"
-#include "platform/Pos.h"
-#include "platform/TextTrim.h"
+#include "platform/files/PathNames.h"
+#include "platform/text/Pos.h"
+#include "platform/text/TextTrim.h"
 #include "platform/Yield.h"
 
 namespace vellix {

@@ -3,7 +3,7 @@
 #include "model/Scanner.h"
 #include "platform/Progress.h"
 #include "platform/Rounding.h"
-#include "platform/TextFile.h"
+#include "platform/text/TextFile.h"
 #include "platform/Yield.h"
 
 namespace vellix {

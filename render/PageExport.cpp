@@ -1,8 +1,8 @@
 #include "render/PageExport.h"
 
-#include "platform/PainterTarget.h"
-#include "platform/PdfDocument.h"
-#include "platform/PdfTarget.h"
+#include "platform/drawing/PainterTarget.h"
+#include "platform/pdf/PdfDocument.h"
+#include "platform/pdf/PdfTarget.h"
 #include "platform/Rounding.h"
 #include "render/PageStorage.h"
 #include "render/VirtCanvas.h"

@@ -5,8 +5,8 @@
 // Letter page, 1056 x 816 landscape and 816 x 1056 portrait. It owns its pages and their
 // canvases; a page's preview picture belongs to the preview and is only referred to.
 
-#include "platform/Geometry.h"
-#include "platform/Graphics.h"
+#include "platform/drawing/Geometry.h"
+#include "platform/drawing/Graphics.h"
 #include "render/VirtCanvas.h"
 
 #include <memory>

@@ -9,9 +9,9 @@
 // replayed; a replay starts from the running style the recording or the previous replay
 // left. Count is the number of completed records; an operation counts once it is stored.
 
-#include "platform/DrawingTarget.h"
-#include "platform/Geometry.h"
-#include "platform/Graphics.h"
+#include "platform/drawing/DrawingTarget.h"
+#include "platform/drawing/Geometry.h"
+#include "platform/drawing/Graphics.h"
 #include "render/DrawRecord.h"
 
 #include <cstddef>

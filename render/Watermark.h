@@ -2,7 +2,7 @@
 // Where the watermark goes: a grey text along the diagonal of the area inside the page's
 // margins, rising from bottom left to top right. Page units throughout.
 
-#include "platform/Graphics.h"
+#include "platform/drawing/Graphics.h"
 
 namespace vellix {
 

@@ -3,7 +3,7 @@
 // (drawn last, on pages reserved at the start) and a function index after the code.
 // Everything is drawn in page units on the engine's page store.
 
-#include "platform/Graphics.h"
+#include "platform/drawing/Graphics.h"
 
 #include <QStringList>
 

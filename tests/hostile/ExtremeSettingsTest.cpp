@@ -6,8 +6,8 @@
 #include "layout/Template.h"
 #include "layout/TextSteps.h"
 #include "model/SourceMgt.h"
-#include "platform/PainterTarget.h"
-#include "platform/TextMeasure.h"
+#include "platform/drawing/PainterTarget.h"
+#include "platform/drawing/TextMeasure.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -5,8 +5,8 @@
 #include "HostileSupport.h"
 #include "model/Scanner.h"
 #include "model/SourceMgt.h"
-#include "platform/TextDecoding.h"
-#include "platform/TextFile.h"
+#include "platform/text/TextDecoding.h"
+#include "platform/text/TextFile.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>

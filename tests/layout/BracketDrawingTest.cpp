@@ -1,7 +1,7 @@
 // Brackets drawn on recorded pages.
 
 #include "EngineSupport.h"
-#include "platform/TextMeasure.h"
+#include "platform/drawing/TextMeasure.h"
 #include "TestSupport.h"
 
 #include <algorithm>

@@ -2,9 +2,9 @@
 
 #include "EngineSupport.h"
 #include "layout/TextSteps.h"
+#include "platform/drawing/TextMeasure.h"
 #include "platform/Progress.h"
-#include "platform/TextFile.h"
-#include "platform/TextMeasure.h"
+#include "platform/text/TextFile.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>

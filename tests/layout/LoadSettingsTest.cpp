@@ -1,6 +1,6 @@
 #include "layout/LoadSettings.h"
 
-#include "platform/IniFile.h"
+#include "platform/settings/IniFile.h"
 #include "render/ImageRegistry.h"
 #include "TestSupport.h"
 

@@ -1,7 +1,7 @@
 // The page frame's geometry on recorded pages, with every default setting.
 
 #include "EngineSupport.h"
-#include "platform/TextMeasure.h"
+#include "platform/drawing/TextMeasure.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>

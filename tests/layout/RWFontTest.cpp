@@ -1,7 +1,7 @@
 #include "layout/RWFont.h"
 
-#include "platform/IniFile.h"
 #include "platform/ReadOnlyFolder.h"
+#include "platform/settings/IniFile.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 
 #include "model/ProjectFile.h"
 #include "model/SourceMgt.h"
-#include "platform/PathNames.h"
+#include "platform/files/PathNames.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "platform/FileSystem.h"
+#include "platform/files/FileSystem.h"
 
-#include "platform/PathNames.h"
+#include "platform/files/PathNames.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>

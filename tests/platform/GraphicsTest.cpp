@@ -1,4 +1,4 @@
-#include "platform/Graphics.h"
+#include "platform/drawing/Graphics.h"
 
 #include <gtest/gtest.h>
 #include <QFontInfo>

@@ -1,4 +1,4 @@
-#include "platform/IniFile.h"
+#include "platform/settings/IniFile.h"
 
 #include "platform/ForeignFolder.h"
 #include "platform/ReadOnlyFolder.h"

@@ -1,8 +1,8 @@
 // Where the QPainter target puts its pixels: the old device's rules, checked at 1:1.
 
-#include "platform/PainterTarget.h"
+#include "platform/drawing/PainterTarget.h"
 
-#include "platform/TextMeasure.h"
+#include "platform/drawing/TextMeasure.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>

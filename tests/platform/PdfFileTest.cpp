@@ -1,9 +1,9 @@
 // The body of a PDF as it is written: objects where the cross-reference table says they
 // are, streams that inflate back, the lexical forms escaped, and failed writes reported.
 
-#include "platform/PdfFile.h"
+#include "platform/pdf/PdfFile.h"
 
-#include "platform/PdfBytes.h"
+#include "platform/pdf/PdfBytes.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>

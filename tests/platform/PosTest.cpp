@@ -1,4 +1,4 @@
-#include "platform/Pos.h"
+#include "platform/text/Pos.h"
 
 #include <gtest/gtest.h>
 

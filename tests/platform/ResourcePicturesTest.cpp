@@ -1,4 +1,4 @@
-#include "platform/ResourcePictures.h"
+#include "platform/drawing/ResourcePictures.h"
 
 #include <gtest/gtest.h>
 #include <vector>

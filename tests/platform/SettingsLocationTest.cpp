@@ -1,4 +1,4 @@
-#include "platform/SettingsLocation.h"
+#include "platform/settings/SettingsLocation.h"
 
 #include <gtest/gtest.h>
 #include <optional>

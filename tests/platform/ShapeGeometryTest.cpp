@@ -1,4 +1,4 @@
-#include "platform/ShapeGeometry.h"
+#include "platform/drawing/ShapeGeometry.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/TextFile.h"
+#include "platform/text/TextFile.h"
 
 #include "TestSupport.h"
 

@@ -1,4 +1,4 @@
-#include "platform/TextMeasure.h"
+#include "platform/drawing/TextMeasure.h"
 
 #include <gtest/gtest.h>
 #include <QFontInfo>

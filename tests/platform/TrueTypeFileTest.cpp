@@ -2,7 +2,7 @@
 // own id, a table directory and checksums a font reader accepts, and damaged tables
 // refused rather than read out of bounds.
 
-#include "platform/TrueTypeFile.h"
+#include "platform/pdf/TrueTypeFile.h"
 
 #include <gtest/gtest.h>
 #include <map>

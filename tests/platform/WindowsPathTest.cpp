@@ -1,4 +1,4 @@
-#include "platform/WindowsPath.h"
+#include "platform/files/WindowsPath.h"
 
 #include "TestSupport.h"
 

@@ -1,8 +1,8 @@
 // The replay's rules, read off the calls a recording target receives.
 
 #include "platform/Progress.h"
-#include "platform/RecordingTarget.h"
 #include "platform/Yield.h"
+#include "RecordingTarget.h"
 #include "render/ImageRegistry.h"
 #include "render/VirtCanvas.h"
 #include "render/Watermark.h"

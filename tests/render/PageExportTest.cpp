@@ -2,9 +2,9 @@
 
 #include "render/PageExport.h"
 
+#include "platform/drawing/ResourcePictures.h"
 #include "platform/Progress.h"
 #include "platform/ReadOnlyFolder.h"
-#include "platform/ResourcePictures.h"
 #include "render/ImageRegistry.h"
 #include "render/PageStorage.h"
 #include "SamplePages.h"

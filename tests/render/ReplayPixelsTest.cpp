@@ -1,7 +1,7 @@
 // Pages recorded once and replayed into pictures, checked by their pixels.
 
-#include "platform/PainterTarget.h"
-#include "platform/TextMeasure.h"
+#include "platform/drawing/PainterTarget.h"
+#include "platform/drawing/TextMeasure.h"
 #include "render/PageExport.h"
 #include "render/VirtCanvas.h"
 #include "render/Watermark.h"

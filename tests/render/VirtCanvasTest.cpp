@@ -1,6 +1,6 @@
 #include "render/VirtCanvas.h"
 
-#include "platform/TextMeasure.h"
+#include "platform/drawing/TextMeasure.h"
 #include "SamplePages.h"
 
 #include <array>

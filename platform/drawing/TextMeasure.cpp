@@ -1,0 +1,68 @@
+#include "platform/drawing/TextMeasure.h"
+
+#include "platform/Rounding.h"
+
+#include <map>
+#include <memory>
+#include <tuple>
+
+namespace vellix {
+
+QFont DrawingFont(const TFont& font) {
+    QFont qfont = font.ToQFont();
+    qfont.setHintingPreference(QFont::PreferNoHinting);
+    qfont.setKerning(false);
+    qfont.setStyleStrategy(QFont::StyleStrategy(QFont::PreferOutline | QFont::PreferNoShaping));
+    return qfont;
+}
+
+namespace {
+using Key = std::tuple<QString, int, bool, bool, bool, bool>;
+
+Key KeyOf(const TFont& font) {
+    return {font.Name.toLower(), font.Height(),        font.Style.Bold,
+            font.Style.Italic,   font.Style.Underline, font.Style.StrikeOut};
+}
+
+bool SameMeasure(const TFont& a, const TFont& b) {
+    return a.Height() == b.Height() && a.Style == b.Style && a.Name == b.Name;
+}
+} // namespace
+
+const TTextMetrics& TTextMetrics::For(const TFont& font) {
+    // A listing uses a handful of fonts; the last one asked for is nearly always asked again.
+    static std::map<Key, std::unique_ptr<TTextMetrics>> cache;
+    static const TTextMetrics* last = nullptr;
+    static TFont lastFont;
+    if (last && SameMeasure(font, lastFont)) return *last;
+    auto& slot = cache[KeyOf(font)];
+    if (!slot) slot = std::make_unique<TTextMetrics>(font);
+    last = slot.get();
+    lastFont = font;
+    return *slot;
+}
+
+TTextMetrics::TTextMetrics(const TFont& font) : metrics_(DrawingFont(font)) {
+    cellHeight_ = static_cast<int>(Round(metrics_.ascent() + metrics_.descent()));
+    latin_.fill(-1);
+}
+
+double TTextMetrics::Measure(char16_t c) const {
+    // Drawn in a line, control characters take no room (a lone one measures as the
+    // missing-glyph box); a NUL in a source line must not push the rest of it right.
+    if (QChar(c).category() == QChar::Other_Control) return 0;
+    return metrics_.horizontalAdvance(QChar(c));
+}
+
+double TTextMetrics::Advance(char16_t c) const {
+    if (c < latin_.size()) {
+        double& slot = latin_[c];
+        if (slot < 0) slot = Measure(c);
+        return slot;
+    }
+    auto it = other_.find(c);
+    if (it == other_.end()) it = other_.insert(c, Measure(c));
+    return *it;
+}
+
+} // namespace vellix

@@ -1,0 +1,115 @@
+#include "platform/pdf/PdfBytes.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace vellix {
+
+TPdfBytes& TPdfBytes::Int(long long value) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    data_.append(digits, end);
+    return *this;
+}
+
+TPdfBytes& TPdfBytes::Scaled(double value, int decimals) {
+    // Reals outside what a page holds, and NaN, are written as 0: a PDF reader refuses
+    // exponents, and such a value can only come from a degenerate mapping.
+    if (!std::isfinite(value) || std::abs(value) > 1e9) return Int(0);
+    long long unit = 1;
+    for (int i = 0; i < decimals; ++i)
+        unit *= 10;
+    long long scaled = std::llrint(value * static_cast<double>(unit));
+    if (scaled < 0) {
+        data_.push_back('-');
+        scaled = -scaled;
+    }
+    Int(scaled / unit);
+    long long fraction = scaled % unit;
+    if (fraction == 0) return *this;
+    int digits = decimals;
+    while (fraction % 10 == 0) {
+        fraction /= 10;
+        --digits;
+    }
+    char buffer[24];
+    for (int i = digits - 1; i >= 0; --i) {
+        buffer[i] = static_cast<char>('0' + fraction % 10);
+        fraction /= 10;
+    }
+    data_.push_back('.');
+    data_.append(buffer, static_cast<std::size_t>(digits));
+    return *this;
+}
+
+TPdfBytes& TPdfBytes::Real(double value) {
+    return Scaled(value, 3);
+}
+
+TPdfBytes& TPdfBytes::Fine(double value) {
+    return Scaled(value, 6);
+}
+
+TPdfBytes& TPdfBytes::Name(std::string_view name) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    data_.push_back('/');
+    for (char c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        const bool plain = byte > 0x20 && byte < 0x7F &&
+                           std::string_view("()<>[]{}/%#").find(c) == std::string_view::npos;
+        if (plain) {
+            data_.push_back(c);
+        } else {
+            data_.push_back('#');
+            data_.push_back(kHex[byte >> 4]);
+            data_.push_back(kHex[byte & 15]);
+        }
+    }
+    return *this;
+}
+
+TPdfBytes& TPdfBytes::Literal(std::string_view bytes) {
+    data_.push_back('(');
+    for (char c : bytes) {
+        if (c == '(' || c == ')' || c == '\\') {
+            data_.push_back('\\');
+            data_.push_back(c);
+        } else if (c == '\r') {
+            // A bare CR inside a string reads back as LF.
+            data_.append("\\r");
+        } else {
+            data_.push_back(c);
+        }
+    }
+    data_.push_back(')');
+    return *this;
+}
+
+TPdfBytes& TPdfBytes::Hex(std::string_view bytes) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    data_.push_back('<');
+    for (char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        data_.push_back(kHex[byte >> 4]);
+        data_.push_back(kHex[byte & 15]);
+    }
+    data_.push_back('>');
+    return *this;
+}
+
+TPdfBytes& TPdfBytes::Text(const QString& text) {
+    std::string bytes = "\xFE\xFF";
+    for (QChar c : text) {
+        bytes.push_back(static_cast<char>(c.unicode() >> 8));
+        bytes.push_back(static_cast<char>(c.unicode() & 0xFF));
+    }
+    return Hex(bytes);
+}
+
+TPdfBytes& TPdfBytes::Ref(int object) {
+    Int(object);
+    data_.append(" 0 R");
+    return *this;
+}
+
+} // namespace vellix

@@ -1,0 +1,131 @@
+#include "platform/pdf/PdfFile.h"
+
+#include "platform/pdf/PdfBytes.h"
+
+#include <cstdio>
+#include <zlib.h>
+
+namespace vellix {
+
+namespace {
+// Written out whenever this much has piled up.
+constexpr std::size_t kFlushSize = 1 << 20;
+} // namespace
+
+std::string Deflate(std::string_view bytes) {
+    std::string out;
+    uLongf size = compressBound(static_cast<uLong>(bytes.size()));
+    out.resize(size);
+    if (compress2(reinterpret_cast<Bytef*>(out.data()), &size,
+                  reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uLong>(bytes.size()),
+                  Z_BEST_SPEED) != Z_OK)
+        return {};
+    out.resize(size);
+    return out;
+}
+
+TPdfFile::TPdfFile(const QString& path) : file_(path) {
+    open_ = file_.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    if (!open_) return;
+    buffer_.reserve(kFlushSize + (kFlushSize >> 2));
+    // The binary comment tells transfer programs that the file is not text.
+    Put("%PDF-1.7\n%\xE2\xE3\xCF\xD3\n");
+}
+
+TPdfFile::~TPdfFile() {
+    if (open_ && !closed_) Flush();
+}
+
+int TPdfFile::Reserve() {
+    offsets_.push_back(0);
+    return static_cast<int>(offsets_.size() - 1);
+}
+
+void TPdfFile::Put(std::string_view bytes) {
+    buffer_.append(bytes);
+    if (buffer_.size() >= kFlushSize) Flush();
+}
+
+void TPdfFile::Flush() {
+    if (!Good() || buffer_.empty()) {
+        buffer_.clear();
+        return;
+    }
+    const qint64 written = file_.write(buffer_.data(), static_cast<qint64>(buffer_.size()));
+    if (written != static_cast<qint64>(buffer_.size())) failed_ = true;
+    flushed_ += buffer_.size();
+    buffer_.clear();
+}
+
+void TPdfFile::Begin(int number) {
+    if (number <= 0 || static_cast<std::size_t>(number) >= offsets_.size()) {
+        // Only this program's own code hands out numbers; an unknown one is a fault in it,
+        // and writing it would leave a file whose table does not match.
+        failed_ = true;
+        return;
+    }
+    offsets_[static_cast<std::size_t>(number)] = flushed_ + buffer_.size();
+    TPdfBytes head;
+    head.Int(number) << " 0 obj\n";
+    Put(head.Data());
+}
+
+void TPdfFile::Object(int number, std::string_view body) {
+    if (!Good()) return;
+    Begin(number);
+    Put(body);
+    Put("\nendobj\n");
+}
+
+void TPdfFile::Stream(int number, std::string_view entries, std::string_view data, bool compress) {
+    if (!Good()) return;
+    std::string packed;
+    if (compress) {
+        packed = Deflate(data);
+        // zlib fails only when it cannot get memory; the file would be damaged.
+        if (packed.empty()) {
+            failed_ = true;
+            return;
+        }
+        data = packed;
+    }
+    Begin(number);
+    TPdfBytes dict;
+    dict << "<<";
+    if (compress) dict << "/Filter /FlateDecode ";
+    dict << "/Length ";
+    dict.Int(static_cast<long long>(data.size())) << ' ' << entries << ">>\nstream\n";
+    Put(dict.Data());
+    Put(data);
+    Put("\nendstream\nendobj\n");
+}
+
+bool TPdfFile::Close(int root, int info) {
+    if (!open_ || closed_) return false;
+    for (std::size_t number = 1; number < offsets_.size(); ++number)
+        if (offsets_[number] == 0) Object(static_cast<int>(number), "null");
+    const std::uint64_t table = flushed_ + buffer_.size();
+    TPdfBytes xref;
+    xref << "xref\n0 ";
+    xref.Int(static_cast<long long>(offsets_.size())) << "\n0000000000 65535 f \n";
+    for (std::size_t number = 1; number < offsets_.size(); ++number) {
+        char line[24];
+        std::snprintf(line, sizeof line, "%010llu 00000 n \n",
+                      static_cast<unsigned long long>(offsets_[number]));
+        xref << std::string_view(line, 20);
+    }
+    xref << "trailer\n<</Size ";
+    xref.Int(static_cast<long long>(offsets_.size())) << " /Root ";
+    xref.Ref(root) << " /Info ";
+    xref.Ref(info) << ">>\nstartxref\n";
+    xref.Int(static_cast<long long>(table)) << "\n%%EOF\n";
+    Put(xref.Data());
+    Flush();
+    closed_ = true;
+    if (Good() && !file_.flush()) failed_ = true;
+    file_.close();
+    if (file_.error() != QFileDevice::NoError) failed_ = true;
+    return Good();
+}
+
+} // namespace vellix

@@ -1,0 +1,112 @@
+#pragma once
+// The fonts of a PDF, as the text of its pages is set in them. Each installed face that
+// text is drawn in becomes one embedded CID font (Identity-H: the codes are glyph ids) with
+// its outlines cut down to the glyphs used and a ToUnicode map, so the text can be searched
+// and copied. A face drawn at several pixel sizes gets one font resource per size: Qt's
+// advances, which the layout measured, are rounded at each size, and a resource's widths
+// are those advances exactly. A character that a face lacks is drawn from the face Qt
+// falls back to, as the preview draws it. A face that is not TrueType (a Type 1 or CFF
+// face) becomes Type 3 fonts whose glyphs are the face's own outlines, 256 glyphs to a font.
+// Sizes are in page units (the font's pixels).
+// Faces and resources live until the document is written; nothing is shared between
+// documents.
+
+#include "platform/drawing/Graphics.h"
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <QFont>
+#include <QHash>
+#include <QRawFont>
+#include <tuple>
+#include <vector>
+
+namespace vellix {
+
+class TPdfBytes;
+class TPdfFile;
+
+// A glyph as a page draws it: the font resource it is in and its code there (the glyph id,
+// or a one-byte code in a Type 3 font); resource -1 for a character that is not drawn at
+// all (a control character: Qt paints nothing there either). `Mapped` is
+// false when the ToUnicode map cannot give the character back from this glyph (the
+// missing-glyph box, or a glyph another character claimed first).
+struct TPdfGlyph {
+    int Resource = 0;
+    std::uint16_t Glyph = 0;
+    bool Mapped = true;
+};
+
+// A font of the drawing, resolved once.
+struct TPdfTextFont {
+    QFont Font;
+    int Face = 0; // the face the font resolved to
+    double PixelSize = 0;
+    bool SyntheticBold = false;   // bold asked for, the face is not
+    bool SyntheticItalic = false; // italic asked for, the face is upright
+    // Centres of the decoration lines from the baseline, downwards, where Qt draws them.
+    double UnderlineOffset = 0;
+    double StrikeOutOffset = 0;
+    double LineWidth = 1;
+    bool Underline = false;
+    bool StrikeOut = false;
+
+    // Glyph by character: Latin-1 in an array, the rest in a hash.
+    std::array<std::int32_t, 256> Latin;
+    QHash<char32_t, TPdfGlyph> Other;
+};
+
+class TPdfFonts {
+public:
+    explicit TPdfFonts(TPdfFile& file);
+    ~TPdfFonts();
+    TPdfFonts(const TPdfFonts&) = delete;
+    TPdfFonts& operator=(const TPdfFonts&) = delete;
+
+    // The drawing form of the font (colour does not matter).
+    TPdfTextFont& For(const TFont& font);
+
+    // The glyph that draws the character; marks it used.
+    TPdfGlyph Glyph(TPdfTextFont& font, char32_t c);
+
+    // Gives the glyph its width in its resource, from the advance the layout measured, the
+    // first time the glyph is placed; returns the advance a PDF reader will move by, in
+    // the resource's pixels.
+    double Place(const TPdfGlyph& glyph, double advance);
+
+    double PixelSize(int resource) const;
+    // Bytes per code in the resource's strings: 2, or 1 in a Type 3 font.
+    int CodeBytes(int resource) const;
+    // "/F3" for resource 3.
+    static void WriteName(TPdfBytes& out, int resource);
+    // The /Font dictionary of the resources: every resource by its name.
+    void WriteDictionary(TPdfBytes& out) const;
+    // Writes every face and resource used.
+    void Finish();
+
+private:
+    struct TFace;
+    struct TResource;
+
+    int FaceFor(const QRawFont& raw);
+    // The resource of the face at that size; `block` is the Type 3 font of an outlined
+    // face, -1 for a TrueType face.
+    int ResourceFor(int face, double pixelSize, int block);
+    TPdfGlyph Resolve(TPdfTextFont& font, char32_t c);
+    std::uint16_t FaceGlyph(TFace& face, char32_t c);
+    TPdfGlyph Claim(int face, double pixelSize, std::uint16_t glyph, char32_t c);
+    void WriteFace(TFace& face);
+    void WriteOutlinedFace(const TFace& face);
+
+    TPdfFile& file_;
+    std::vector<std::unique_ptr<TFace>> faces_;
+    std::vector<TResource> resources_;
+    using TKey = std::tuple<QString, int, bool, bool, bool, bool>;
+    std::map<TKey, std::unique_ptr<TPdfTextFont>> fonts_;
+    TPdfTextFont* last_ = nullptr;
+    TFont lastFont_;
+};
+
+} // namespace vellix

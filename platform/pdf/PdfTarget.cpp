@@ -1,0 +1,419 @@
+#include "platform/pdf/PdfTarget.h"
+
+#include "platform/drawing/ShapeGeometry.h"
+#include "platform/drawing/TextMeasure.h"
+#include "platform/pdf/PdfDocument.h"
+#include "platform/Rounding.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <QPainterPath>
+
+namespace vellix {
+
+namespace {
+
+constexpr int kFlatCap = 0;
+constexpr int kRoundCap = 1;
+// The slant Qt gives a face that has no italic of its own.
+constexpr double kSyntheticSlant = 0.2126;
+
+void AppendByte(std::string& out, char byte) {
+    if (byte == '(' || byte == ')' || byte == '\\') {
+        out.push_back('\\');
+        out.push_back(byte);
+    } else if (byte == '\r') {
+        // A bare CR inside a string reads back as LF.
+        out.append("\\r");
+    } else {
+        out.push_back(byte);
+    }
+}
+
+void AppendCode(std::string& out, std::uint16_t code, int bytes) {
+    if (bytes == 2) AppendByte(out, static_cast<char>(code >> 8));
+    AppendByte(out, static_cast<char>(code & 0xFF));
+}
+
+} // namespace
+
+TPdfTarget::TPdfTarget(TPdfDocument& document, int resolution)
+    : document_(document), resolution_(resolution > 0 ? resolution : 72) {}
+
+void TPdfTarget::BeginPage(double width, double height) {
+    if (page_) EndPage();
+    page_ = true;
+    width_ = width;
+    height_ = height;
+    out_.Clear();
+    ResetState();
+    const double scale = 72.0 / resolution_;
+    matrix_ = {scale, 0, 0, -scale, 0, height_};
+    inText_ = false;
+    out_ << "q ";
+    ApplyMapping();
+}
+
+void TPdfTarget::EndPage() {
+    if (!page_) return;
+    EndText();
+    out_ << "Q\n";
+    document_.AddPage(width_, height_, out_.Data());
+    out_.Clear();
+    page_ = false;
+}
+
+void TPdfTarget::ApplyMapping() {
+    for (double value : matrix_)
+        out_.Fine(value) << ' ';
+    // Qt's miter limit of 2 pen widths from the join is 4 in the PDF's measure.
+    out_ << "cm 4 M\n";
+    state_ = TState();
+}
+
+TRect TPdfTarget::ClipRect() const {
+    if (!page_) return {};
+    return {0, 0, static_cast<int>(Round(width_ * resolution_ / 72.0)),
+            static_cast<int>(Round(height_ * resolution_ / 72.0))};
+}
+
+void TPdfTarget::SetMapping(TSize window, TSize viewport) {
+    // The old device refused empty extents and kept its mapping; so does this one.
+    if (!page_ || window.Width <= 0 || window.Height <= 0 || viewport.Width <= 0 ||
+        viewport.Height <= 0)
+        return;
+    const double scale = 72.0 / resolution_;
+    matrix_ = {scale * viewport.Width / window.Width,    0, 0,
+               -scale * viewport.Height / window.Height, 0, height_};
+    SetPixelSize(static_cast<double>(window.Width) / viewport.Width,
+                 static_cast<double>(window.Height) / viewport.Height);
+    EndText();
+    out_ << "Q q ";
+    ApplyMapping();
+}
+
+void TPdfTarget::Save() {
+    EndText();
+    saved_ = state_;
+    out_ << "q ";
+}
+
+void TPdfTarget::Restore() {
+    EndText();
+    out_ << "Q\n";
+    state_ = saved_;
+}
+
+void TPdfTarget::BeginText() {
+    if (inText_) return;
+    out_ << "BT\n";
+    inText_ = true;
+}
+
+void TPdfTarget::EndText() {
+    if (!inText_) return;
+    out_ << "ET\n";
+    inText_ = false;
+}
+
+void TPdfTarget::Color(TColor color, const char* op) {
+    out_.Real((color & 0xFF) / 255.0) << ' ';
+    out_.Real(((color >> 8) & 0xFF) / 255.0) << ' ';
+    out_.Real(((color >> 16) & 0xFF) / 255.0) << ' ' << op << '\n';
+}
+
+void TPdfTarget::FillColor(TColor color) {
+    if (!state_.PatternFill && state_.Fill == color) return;
+    Color(color, "rg");
+    state_.Fill = color;
+    state_.PatternFill = false;
+}
+
+void TPdfTarget::StrokeColor(TColor color) {
+    if (state_.Stroke == color) return;
+    Color(color, "RG");
+    state_.Stroke = color;
+}
+
+void TPdfTarget::LineStyle(double width, int cap, const std::vector<double>& dashes) {
+    if (state_.LineWidth != width) {
+        out_.Real(width) << " w\n";
+        state_.LineWidth = width;
+    }
+    if (state_.Cap != cap) {
+        out_.Int(cap) << " J\n";
+        state_.Cap = cap;
+    }
+    if (state_.Dashes != dashes) {
+        out_ << '[';
+        for (double length : dashes)
+            out_.Real(length) << ' ';
+        out_ << "] 0 d\n";
+        state_.Dashes = dashes;
+    }
+}
+
+void TPdfTarget::Emit(const TShape& shape) {
+    if (shape.Box) {
+        const QRectF& box = *shape.Box;
+        out_.Real(box.x()) << ' ';
+        out_.Real(box.y()) << ' ';
+        out_.Real(box.width()) << ' ';
+        out_.Real(box.height()) << " re\n";
+        return;
+    }
+    const QPainterPath& path = *shape.Path;
+    QPointF start;
+    QPointF last;
+    bool open = false;
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        if (e.isMoveTo()) {
+            // A subpath that ends where it began is closed, as Qt's stroker reads it.
+            if (open && last == start) out_ << "h\n";
+            start = last = e;
+            open = true;
+            out_.Real(e.x) << ' ';
+            out_.Real(e.y) << " m\n";
+        } else if (e.isLineTo()) {
+            last = e;
+            out_.Real(e.x) << ' ';
+            out_.Real(e.y) << " l\n";
+        } else if (e.isCurveTo() && i + 2 < path.elementCount()) {
+            const QPainterPath::Element c2 = path.elementAt(i + 1);
+            const QPainterPath::Element end = path.elementAt(i + 2);
+            out_.Real(e.x) << ' ';
+            out_.Real(e.y) << ' ';
+            out_.Real(c2.x) << ' ';
+            out_.Real(c2.y) << ' ';
+            out_.Real(end.x) << ' ';
+            out_.Real(end.y) << " c\n";
+            last = end;
+            i += 2;
+        }
+    }
+    if (open && last == start && path.elementCount() > 2) out_ << "h\n";
+}
+
+void TPdfTarget::Fill(const TShape& shape, TColor color) {
+    FillColor(color);
+    Emit(shape);
+    // Qt fills a path by the odd-even rule unless told otherwise.
+    out_ << (shape.Box ? "f\n" : "f*\n");
+}
+
+void TPdfTarget::FillWithBrush(const TShape& shape) {
+    if (brush_.Style == TBrushStyle::Clear) return;
+    EndText();
+    if (brush_.Style == TBrushStyle::Solid) {
+        Fill(shape, brush_.Color);
+        return;
+    }
+    if (mode_ == TBackgroundMode::Opaque) Fill(shape, kWhite);
+    const int pattern = document_.Paints().Hatch(brush_.Style, matrix_);
+    out_ << TPdfPaints::kPatternSpace << " cs ";
+    out_.Real((brush_.Color & 0xFF) / 255.0) << ' ';
+    out_.Real(((brush_.Color >> 8) & 0xFF) / 255.0) << ' ';
+    out_.Real(((brush_.Color >> 16) & 0xFF) / 255.0) << ' ';
+    TPdfPaints::WritePatternName(out_, pattern);
+    out_ << " scn\n";
+    state_.PatternFill = true;
+    Emit(shape);
+    out_ << (shape.Box ? "f\n" : "f*\n");
+}
+
+void TPdfTarget::StrokePath(const QPainterPath& path, bool roundEnds) {
+    const int cap = roundEnds ? kRoundCap : kFlatCap;
+    if (pen_.Style == TPenStyle::Clear) return;
+    EndText();
+    const double width = StrokeWidth();
+    // Styled pens wider than one unit drew solid on the old device.
+    const std::vector<double> dashes =
+        pen_.Width <= 1 ? DashesOf(pen_.Style) : std::vector<double>{};
+    const TShape shape{nullptr, &path};
+    if (!dashes.empty() && mode_ == TBackgroundMode::Opaque) {
+        LineStyle(width, cap, {});
+        StrokeColor(kWhite);
+        Emit(shape);
+        out_ << "S\n";
+    }
+    LineStyle(width, cap, dashes);
+    StrokeColor(pen_.Color);
+    Emit(shape);
+    out_ << "S\n";
+}
+
+void TPdfTarget::TextOut(int x, int y, const QString& text) {
+    if (!page_ || text.isEmpty()) return;
+    TPdfFonts& fonts = document_.Fonts();
+    TPdfTextFont& font = fonts.For(font_);
+    const TTextMetrics& metrics = TTextMetrics::For(font_);
+
+    // Each character at the advance the layout measured it with; a pair of surrogates is
+    // one glyph that moves by both halves.
+    placed_.clear();
+    bool mapped = true;
+    double pen = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t c = text[i].unicode();
+        double advance = metrics.Advance(text[i].unicode());
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(text[i], text[i + 1]);
+            advance += metrics.Advance(text[i + 1].unicode());
+            ++i;
+        }
+        const TPdfGlyph glyph = fonts.Glyph(font, c);
+        mapped &= glyph.Mapped;
+        if (glyph.Resource >= 0) placed_.push_back({glyph.Resource, glyph.Glyph, pen, advance});
+        pen += advance;
+    }
+
+    const bool rotated = escapement_ % 3600 != 0;
+    double ox = x;
+    double oy = y;
+    if (rotated) {
+        Save();
+        const double radians = escapement_ / 10.0 * std::numbers::pi / 180;
+        const double c = std::cos(radians);
+        const double s = std::sin(radians);
+        // Counter-clockwise on the page, whose y axis runs downwards.
+        out_.Fine(c) << ' ';
+        out_.Fine(-s) << ' ';
+        out_.Fine(s) << ' ';
+        out_.Fine(c) << ' ';
+        out_.Int(x) << ' ';
+        out_.Int(y) << " cm\n";
+        ox = oy = 0;
+    }
+    if (mode_ == TBackgroundMode::Opaque) {
+        EndText();
+        const QRectF cell(ox, oy, metrics.TextWidth(text), metrics.TextHeight());
+        Fill(TShape{&cell, nullptr}, kWhite);
+    }
+    // Text that the glyphs cannot give back (a character no face has, or a glyph that
+    // stands for another character) carries its own text for searching and copying.
+    if (!mapped) {
+        EndText();
+        out_ << "/Span <</ActualText ";
+        out_.Text(text) << ">> BDC\n";
+    }
+    const double baseline = oy + metrics.Ascent();
+    Glyphs(font, ox, baseline);
+    if (!mapped) {
+        EndText();
+        out_ << "EMC\n";
+    }
+    Decorations(font, ox, baseline, pen);
+    if (rotated) Restore();
+}
+
+void TPdfTarget::Glyphs(const TPdfTextFont& font, double x, double baseline) {
+    TPdfFonts& fonts = document_.Fonts();
+    BeginText();
+    FillColor(font_.Color);
+    const int render = font.SyntheticBold ? 2 : 0;
+    if (render == 2) {
+        // Qt emboldens a face that has no bold by a 24th of the em; a stroke of that width
+        // around the outline widens it as much.
+        StrokeColor(font_.Color);
+        LineStyle(font.PixelSize / 24, kFlatCap, {});
+    }
+    if (state_.TextRender != render) {
+        out_.Int(render) << " Tr\n";
+        state_.TextRender = render;
+    }
+    std::size_t i = 0;
+    while (i < placed_.size()) {
+        const int resource = placed_[i].Resource;
+        const double size = fonts.PixelSize(resource);
+        const int codeBytes = fonts.CodeBytes(resource);
+        if (state_.TextResource != resource || state_.TextSize != size) {
+            TPdfFonts::WriteName(out_, resource);
+            out_ << ' ';
+            out_.Real(size) << " Tf\n";
+            state_.TextResource = resource;
+            state_.TextSize = size;
+        }
+        out_ << "1 0 ";
+        out_.Real(font.SyntheticItalic ? kSyntheticSlant : 0) << " -1 ";
+        out_.Real(x + placed_[i].X) << ' ';
+        out_.Real(baseline) << " Tm\n";
+        // The reader moves by each glyph's width; where that is not where the layout put the
+        // next glyph (a glyph measured differently elsewhere, a character not drawn), a
+        // shift brings it back.
+        run_.Clear();
+        std::string& bytes = run_.Data();
+        bytes.push_back('(');
+        bool shifted = false;
+        double reader = placed_[i].X;
+        for (; i < placed_.size() && placed_[i].Resource == resource; ++i) {
+            const double drift = reader - placed_[i].X;
+            if (std::abs(drift) > 1e-4) {
+                bytes.push_back(')');
+                run_.Real(drift * 1000 / size);
+                bytes.push_back('(');
+                shifted = true;
+                reader = placed_[i].X;
+            }
+            AppendCode(bytes, placed_[i].Glyph, codeBytes);
+            reader += fonts.Place({resource, placed_[i].Glyph, true}, placed_[i].Advance);
+        }
+        bytes.push_back(')');
+        if (shifted)
+            out_ << '[' << bytes << "]TJ\n";
+        else
+            out_ << bytes << "Tj\n";
+    }
+}
+
+void TPdfTarget::Decorations(const TPdfTextFont& font, double x, double baseline, double width) {
+    if (!font.Underline && !font.StrikeOut) return;
+    EndText();
+    // Where Qt puts them: from the whole unit left of the text to the whole unit left of its
+    // end, a line of the face's thickness.
+    const double left = std::floor(x);
+    const double right = std::floor(x + width);
+    if (right <= left) return;
+    auto line = [&](double centre) {
+        const QRectF box(left, centre - font.LineWidth / 2, right - left, font.LineWidth);
+        Fill(TShape{&box, nullptr}, font_.Color);
+    };
+    if (font.Underline) line(baseline + font.UnderlineOffset);
+    if (font.StrikeOut) line(baseline + font.StrikeOutOffset);
+}
+
+int TPdfTarget::TextWidth(const QString& text) const {
+    return MeasureTextWidth(font_, text);
+}
+
+int TPdfTarget::TextHeight(const QString&) const {
+    return MeasureTextHeight(font_);
+}
+
+void TPdfTarget::Image(const QRectF& box, const QImage& image) {
+    const int index = document_.Paints().Image(image);
+    if (index < 0) return;
+    EndText();
+    out_ << "q ";
+    out_.Real(box.width()) << " 0 0 ";
+    out_.Real(-box.height()) << ' ';
+    out_.Real(box.x()) << ' ';
+    out_.Real(box.y() + box.height()) << " cm ";
+    TPdfPaints::WriteImageName(out_, index);
+    out_ << " Do Q\n";
+}
+
+void TPdfTarget::Draw(int x, int y, const QImage& image) {
+    if (!page_ || image.isNull()) return;
+    Image(QRectF(x, y, image.width(), image.height()), image);
+}
+
+void TPdfTarget::StretchDraw(const TRect& rect, const QImage& image) {
+    if (!page_ || image.isNull()) return;
+    const QRectF box = ShapeBox(rect.Left, rect.Top, rect.Right, rect.Bottom);
+    if (box.isEmpty()) return;
+    Image(box, image);
+}
+
+} // namespace vellix

@@ -1,0 +1,107 @@
+#pragma once
+// The drawing target that writes PDF pages: every operation becomes PDF content with the
+// rules of the old device (see DrawingTarget.h) and the same geometry as the preview's
+// QPainter target, so a page looks the same in both. Text stays text, set in the embedded
+// faces at exactly the advances the layout measured. Logical units map onto the page through
+// SetMapping; the device is the sheet at `resolution` pixels per inch, as a printer's would be.
+// The target draws into the document it is given and owns neither it nor the pictures.
+
+#include "platform/drawing/ShapeTarget.h"
+#include "platform/pdf/PdfBytes.h"
+#include "platform/pdf/PdfPaints.h"
+
+#include <string>
+#include <vector>
+
+class QPainterPath;
+class QRectF;
+
+namespace vellix {
+
+class TPdfDocument;
+struct TPdfGlyph;
+struct TPdfTextFont;
+
+class TPdfTarget final : public TShapeTarget {
+public:
+    TPdfTarget(TPdfDocument& document, int resolution);
+
+    // Starts a page of that size in points, with the state of a new target: default pen,
+    // brush and font, opaque, pen at the origin, logical units = device pixels.
+    void BeginPage(double width, double height);
+    // Hands the page to the document.
+    void EndPage();
+
+    TRect ClipRect() const override;
+    void SetMapping(TSize window, TSize viewport) override;
+    int FontPixelsPerInch() const override { return resolution_; }
+
+    void TextOut(int x, int y, const QString& text) override;
+    int TextWidth(const QString& text) const override;
+    int TextHeight(const QString& text) const override;
+
+    void Draw(int x, int y, const QImage& image) override;
+    void StretchDraw(const TRect& rect, const QImage& image) override;
+
+protected:
+    bool CanDraw() const override { return page_; }
+    void FillBox(const QRectF& box) override { FillWithBrush(TShape{&box, nullptr}); }
+    void FillPath(const QPainterPath& area) override { FillWithBrush(TShape{nullptr, &area}); }
+    void StrokePath(const QPainterPath& path, bool roundEnds) override;
+
+private:
+    // What the content stream has set, so that nothing is set twice; reset by Q.
+    struct TState {
+        TColor Fill = kBlack;
+        TColor Stroke = kBlack;
+        bool PatternFill = false;
+        double LineWidth = 1;
+        int Cap = 0;
+        std::vector<double> Dashes;
+        int TextResource = -1;
+        double TextSize = 0;
+        int TextRender = 0;
+    };
+    // A shape to fill or stroke: a box, or a path.
+    struct TShape {
+        const QRectF* Box = nullptr;
+        const QPainterPath* Path = nullptr;
+    };
+    struct TPlaced {
+        int Resource;
+        std::uint16_t Glyph;
+        double X;
+        double Advance;
+    };
+
+    void ApplyMapping();
+    void Save();
+    void Restore();
+    void BeginText();
+    void EndText();
+    void FillColor(TColor color);
+    void StrokeColor(TColor color);
+    void Color(TColor color, const char* op);
+    void LineStyle(double width, int cap, const std::vector<double>& dashes);
+    void Emit(const TShape& shape);
+    void Fill(const TShape& shape, TColor color);
+    void FillWithBrush(const TShape& shape);
+    void Image(const QRectF& box, const QImage& image);
+    void Glyphs(const TPdfTextFont& font, double x, double baseline);
+    void Decorations(const TPdfTextFont& font, double x, double baseline, double width);
+
+    TPdfDocument& document_;
+    int resolution_;
+    bool page_ = false;
+    double width_ = 0;  // points
+    double height_ = 0; // points
+    TPdfMatrix matrix_{};
+    TPdfBytes out_;
+    TPdfBytes run_;
+    std::vector<TPlaced> placed_;
+    TState state_;
+    TState saved_;
+    bool inText_ = false;
+};
+
+} // namespace vellix
