@@ -7,6 +7,7 @@
 #include "render/PageStorage.h"
 #include "render/VirtCanvas.h"
 
+#include <algorithm>
 #include <QFileInfo>
 
 namespace vellix {
@@ -47,7 +48,10 @@ bool WritePdf(TPageStorage& store, const QString& path, QString* error, const TP
     TPdfTarget target(document, options.Resolution);
     // A PDF's pixels are square, so its aspect values are equal.
     const int aspect = target.FontPixelsPerInch();
-    for (int number = 1; number <= store.PageCount(); ++number) {
+    const int first = std::max(options.FirstPage, 1);
+    const int last =
+        options.LastPage > 0 ? std::min(options.LastPage, store.PageCount()) : store.PageCount();
+    for (int number = first; number <= last; ++number) {
         TPageNode& page = *store.Page(number);
         if (page.Landscape)
             target.BeginPage(kLetterLong, kLetterShort);

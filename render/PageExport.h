@@ -27,9 +27,12 @@ struct TPdfOptions {
     // stepped) instead of as the preview does; the preview's way makes the PDF page the
     // same as its PNG.
     bool PrinterRules = false;
+    // The pages written, from 1 and inclusive; 0 = from the first / to the last.
+    int FirstPage = 0;
+    int LastPage = 0;
 };
 
-// Writes every page of the store, in order, as one Letter-size PDF page in the page's own
+// Writes the pages of the store (those of the options' range), in order, as one Letter-size PDF page in the page's own
 // orientation, with its text as text. The store's current page and every page's print
 // rectangle are left as they were. False, with `error` set to a message naming the file,
 // when the file cannot be written.
