@@ -1,5 +1,6 @@
 #include "cli/Options.h"
 
+#include <QCommandLineParser>
 #include <QRegularExpression>
 
 namespace vellix::cli {
@@ -11,6 +12,7 @@ QString UsageText() {
         "                    [--pages FROM-TO] [--copies N] [--outline] [--dump]\n"
         "                    [--quiet] INPUT\n"
         "       vellix-print --settings [--ini FILE]\n"
+        "       vellix-print --help | --version\n"
         "INPUT is a project (.mak, .vbp), a source file, or - for text on standard input.");
 }
 
@@ -19,6 +21,64 @@ bool Options::DefaultOutput() const {
 }
 
 namespace {
+
+struct TOptionSet {
+    QCommandLineOption ini{QStringLiteral("ini"),
+                           QStringLiteral("Read the print settings from FILE (it must exist)."),
+                           QStringLiteral("FILE")};
+    QCommandLineOption select{
+        QStringLiteral("select"),
+        QStringLiteral("Print FILE of the project whole, or FILE:PROC one procedure of it; "
+                       "repeat as needed. Without it the whole project prints."),
+        QStringLiteral("SPEC")};
+    QCommandLineOption pdf{QStringLiteral("pdf"),
+                           QStringLiteral("Write the listing as a PDF with selectable text."),
+                           QStringLiteral("OUT.pdf")};
+    QCommandLineOption png{QStringLiteral("png"),
+                           QStringLiteral("Write the pages as DIR/page-001.png, ..."),
+                           QStringLiteral("DIR")};
+    QCommandLineOption pngScale{
+        QStringLiteral("png-scale"),
+        QStringLiteral("Scale of the PNG pages, 0.05 to 8 (1 = 96 pixels per inch)."),
+        QStringLiteral("S")};
+    QCommandLineOption print{
+        QStringLiteral("print"),
+        QStringLiteral("Send the listing to the default printer, or to PRINTER given as "
+                       "--print PRINTER or --print=PRINTER.")};
+    QCommandLineOption pages{
+        QStringLiteral("pages"),
+        QStringLiteral("Deliver only pages FROM to TO (2-5, 3-, -4 or 7) to every output."),
+        QStringLiteral("FROM-TO")};
+    QCommandLineOption copies{QStringLiteral("copies"),
+                              QStringLiteral("Print N copies, 1 to 999, collated."),
+                              QStringLiteral("N")};
+    QCommandLineOption outline{
+        QStringLiteral("outline"),
+        QStringLiteral("Print the files and procedures found, as JSON; build nothing.")};
+    QCommandLineOption dump{QStringLiteral("dump"),
+                            QStringLiteral("Print the recorded pages as JSON.")};
+    QCommandLineOption settings{
+        QStringLiteral("settings"),
+        QStringLiteral("Print the print settings a build would use, as JSON; needs no INPUT.")};
+    QCommandLineOption quiet{QStringLiteral("quiet"),
+                             QStringLiteral("Show no progress and no summary on stderr.")};
+    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
+                            QStringLiteral("Show this help and exit.")};
+    QCommandLineOption version{QStringLiteral("version"),
+                               QStringLiteral("Show the version and exit.")};
+
+    void AddTo(QCommandLineParser& parser) const {
+        parser.setApplicationDescription(
+            QStringLiteral("Prints Visual Basic source code (VB3 to VB6) as formatted listings."));
+        parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+        parser.addOptions({ini, select, pdf, png, pngScale, print, pages, copies, outline, dump,
+                           settings, quiet, help, version});
+        parser.addPositionalArgument(
+            QStringLiteral("INPUT"),
+            QStringLiteral("A project (.mak, .vbp, any letter case), a source file, or - for "
+                           "text on standard input."));
+    }
+};
 
 bool ParsePages(const QString& text, int& from, int& to) {
     static const QRegularExpression form(QStringLiteral("^(\\d*)-(\\d*)$|^(\\d+)$"));
@@ -35,68 +95,91 @@ bool ParsePages(const QString& text, int& from, int& to) {
     return ok && (to == 0 || from <= to) && (from > 0 || m.captured(1).isEmpty());
 }
 
-} // namespace
+// "--print" takes an optional value, which the parser cannot express: "--print=NAME" names
+// the printer, and "--print WORD" takes WORD as the printer unless it turns out to be the
+// only positional argument, the input ("vellix-print --print big.bas").
+struct TPrintArgument {
+    QStringList arguments;
+    QString printer;
+    bool tentative = false;
+};
 
-ParseResult ParseOptions(const QStringList& arguments) {
-    Options options;
-    QStringList positional;
-    bool endOfOptions = false;
-    const auto fail = [](const QString& why) { return ParseResult{std::nullopt, why}; };
-
+TPrintArgument SplitPrintArgument(const QStringList& arguments) {
+    TPrintArgument split;
+    split.arguments.append(QStringLiteral("vellix-print"));
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& arg = arguments[i];
-        const bool hasValue = i + 1 < arguments.size();
-        const auto next = [&]() -> const QString& { return arguments[++i]; };
-        if (endOfOptions || arg == u"-" || !arg.startsWith(u"-")) {
-            positional.append(arg);
-        } else if (arg == u"--") {
-            endOfOptions = true;
-        } else if (arg == u"--outline") {
-            options.outline = true;
-        } else if (arg == u"--dump") {
-            options.dump = true;
-        } else if (arg == u"--settings") {
-            options.settings = true;
-        } else if (arg == u"--quiet") {
-            options.quiet = true;
-        } else if (arg == u"--print") {
-            options.print = true;
-            if (hasValue && !arguments[i + 1].startsWith(u"-")) options.printer = next();
+        if (arg == u"--") {
+            split.arguments.append(arguments.mid(i));
+            break;
+        }
+        if (arg == u"--print" && i + 1 < arguments.size() && !arguments[i + 1].startsWith(u'-')) {
+            split.arguments.append(arg);
+            split.printer = arguments[++i];
+            split.tentative = true;
         } else if (arg.startsWith(u"--print=")) {
-            options.print = true;
-            options.printer = arg.mid(8);
-        } else if (arg == u"--ini" || arg == u"--select" || arg == u"--pdf" || arg == u"--png" ||
-                   arg == u"--png-scale" || arg == u"--pages" || arg == u"--copies") {
-            if (!hasValue) return fail(arg + QStringLiteral(" needs a value"));
-            const QString& value = next();
-            bool ok = true;
-            if (arg == u"--ini") {
-                options.iniFile = value;
-            } else if (arg == u"--select") {
-                options.selections.append(value);
-            } else if (arg == u"--pdf") {
-                options.pdf = value;
-            } else if (arg == u"--png") {
-                options.pngDir = value;
-            } else if (arg == u"--png-scale") {
-                options.pngScale = value.toDouble(&ok);
-                if (!ok || !(options.pngScale >= 0.05 && options.pngScale <= 8))
-                    return fail(QStringLiteral("--png-scale takes a number from 0.05 to 8"));
-            } else if (arg == u"--pages") {
-                if (!ParsePages(value, options.fromPage, options.toPage))
-                    return fail(QStringLiteral("--pages takes FROM-TO, e.g. 2-5, 3- or 4"));
-            } else if (arg == u"--copies") {
-                options.copies = value.toInt(&ok);
-                if (!ok || options.copies < 1 || options.copies > 999)
-                    return fail(QStringLiteral("--copies takes a number from 1 to 999"));
-            }
+            split.arguments.append(QStringLiteral("--print"));
+            split.printer = arg.mid(8);
+            split.tentative = false;
         } else {
-            return fail(QStringLiteral("unknown option ") + arg);
+            split.arguments.append(arg);
         }
     }
-    // "--print INPUT": the word after --print was the input, not a printer's name.
-    if (positional.isEmpty() && !options.printer.isEmpty() &&
-        !arguments.contains("--print=" + options.printer)) {
+    return split;
+}
+
+} // namespace
+
+QString HelpText() {
+    QCommandLineParser parser;
+    TOptionSet().AddTo(parser);
+    return parser.helpText();
+}
+
+ParseResult ParseOptions(const QStringList& arguments) {
+    const auto fail = [](const QString& why) { return ParseResult{std::nullopt, why}; };
+    const TOptionSet set;
+    QCommandLineParser parser;
+    set.AddTo(parser);
+    const TPrintArgument split = SplitPrintArgument(arguments);
+    if (!parser.parse(split.arguments)) return fail(parser.errorText());
+
+    Options options;
+    options.help = parser.isSet(set.help);
+    options.version = parser.isSet(set.version);
+    if (options.help || options.version) return {options, {}};
+
+    // A value given twice counts as the last one, as options of most programs do.
+    options.iniFile = parser.value(set.ini);
+    options.pdf = parser.value(set.pdf);
+    options.pngDir = parser.value(set.png);
+    const QString scale = parser.value(set.pngScale);
+    const QString pages = parser.value(set.pages);
+    const QString copies = parser.value(set.copies);
+    options.selections = parser.values(set.select);
+    options.outline = parser.isSet(set.outline);
+    options.dump = parser.isSet(set.dump);
+    options.settings = parser.isSet(set.settings);
+    options.quiet = parser.isSet(set.quiet);
+    options.print = parser.isSet(set.print);
+    options.printer = split.printer;
+
+    bool ok = true;
+    if (parser.isSet(set.pngScale)) {
+        options.pngScale = scale.toDouble(&ok);
+        if (!ok || !(options.pngScale >= 0.05 && options.pngScale <= 8))
+            return fail(QStringLiteral("--png-scale takes a number from 0.05 to 8"));
+    }
+    if (parser.isSet(set.pages) && !ParsePages(pages, options.fromPage, options.toPage))
+        return fail(QStringLiteral("--pages takes FROM-TO, e.g. 2-5, 3- or 4"));
+    if (parser.isSet(set.copies)) {
+        options.copies = copies.toInt(&ok);
+        if (!ok || options.copies < 1 || options.copies > 999)
+            return fail(QStringLiteral("--copies takes a number from 1 to 999"));
+    }
+
+    QStringList positional = parser.positionalArguments();
+    if (split.tentative && positional.isEmpty()) {
         positional.append(options.printer);
         options.printer.clear();
     }

@@ -16,7 +16,7 @@ struct Options {
     double pngScale = 1.0;
     bool print = false;
     QString printer;
-    // Pages to print, 1-based and inclusive; 0 = from the first / to the last.
+    // Pages to deliver, 1-based and inclusive; 0 = from the first / to the last.
     int fromPage = 0;
     int toPage = 0;
     int copies = 1;
@@ -25,6 +25,9 @@ struct Options {
     // Prints the loaded print settings; needs no INPUT.
     bool settings = false;
     bool quiet = false;
+    // --help or --version: print that and do nothing else.
+    bool help = false;
+    bool version = false;
 
     // True when no output was asked for, so the listing goes to BASENAME.pdf.
     bool DefaultOutput() const;
@@ -38,6 +41,9 @@ struct ParseResult {
 
 ParseResult ParseOptions(const QStringList& arguments);
 
+// The short usage shown after a refused command line.
 QString UsageText();
+// --help: the usage with a line for every option.
+QString HelpText();
 
 } // namespace vellix::cli

@@ -1,26 +1,24 @@
-// vellix-print: the headless front end over the same engine as the desktop program.
+// vellix-print: the headless front end. It parses the command line, calls the job layer the
+// desktop program calls, prints what comes back and exits with its status.
 
 #include "cli/ConsoleProgress.h"
 #include "cli/Options.h"
 #include "cli/OutlineJson.h"
-#include "cli/Outputs.h"
 #include "cli/PageDump.h"
-#include "cli/ProjectJob.h"
 #include "cli/SettingsJson.h"
+#include "job/BuildJob.h"
+#include "job/Deliver.h"
+#include "job/OpenJob.h"
+#include "job/Outline.h"
+#include "job/printer/SystemPrinter.h"
+#include "job/Selection.h"
+#include "job/SettingsFile.h"
 #include "layout/LoadSettings.h"
 #include "layout/SourceCodePrint.h"
-#include "model/SourceMgt.h"
-#include "platform/files/FileSystem.h"
-#include "platform/files/PathNames.h"
 #include "platform/settings/IniFile.h"
-#include "platform/settings/SettingsLocation.h"
-#include "platform/text/TextDecoding.h"
-#include "platform/text/TextFile.h"
-#include "render/PageExport.h"
 
 #include <cstdio>
 #include <memory>
-#include <optional>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -41,52 +39,30 @@ void WriteOut(const QByteArray& bytes) {
     std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stdout);
 }
 
-QString RefusalText(const QString& path) {
-    return QStringLiteral("The file chosen (") + path +
-           QStringLiteral(") is either not a text file or over 200K. It cannot be processed.");
+// The project reader's own refusal is shown as it stands, as the desktop shows it.
+int Report(const TJobResult& result) {
+    if (result.Ok()) return 0;
+    if (result.Error() == TJobError::NotProject)
+        PrintError(result.Message());
+    else
+        PrintError(QStringLiteral("vellix-print: ") + result.Message());
+    if (result.ExitStatus() == 2 && result.Error() == TJobError::Usage)
+        PrintError(cli::UsageText());
+    return result.ExitStatus();
 }
 
 bool IsStandardInput(const cli::Options& options) {
     return options.input == u"-";
 }
 
-// Standard input, read whole; refused (nullopt) when it fails the text test.
-std::optional<QStringList> ReadStandardInput(const cli::Options& options) {
+QByteArray ReadStandardInput() {
     QFile in;
     in.open(stdin, QIODevice::ReadOnly);
-    const QByteArray bytes = in.readAll();
-    const auto first = bytes.isEmpty() ? 0 : static_cast<unsigned char>(bytes[0]);
-    if (first < 32 || first > 126) {
-        PrintError(RefusalText(options.input));
-        return std::nullopt;
-    }
-    return SplitLines(DecodeSourceText(bytes));
-}
-
-int Outline(const cli::Options& options) {
-    TSourceMgt model;
-    auto file = std::make_unique<TSourceFile>();
-    if (IsStandardInput(options)) {
-        std::optional<QStringList> lines = ReadStandardInput(options);
-        if (!lines) return 1;
-        file->FileName = QStringLiteral("Clipboard Print");
-        file->Lines = std::make_unique<QStringList>(std::move(*lines));
-        file->Loaded = true;
-    } else {
-        // A local path: its last component, even when it holds a colon or a backslash.
-        file->FileName = QFileInfo(options.input).fileName();
-        file->Ext = UpperExtension(file->FileName);
-    }
-    file->Path = options.input;
-    model.AddFile(std::move(file));
-    model.Analyze(nullptr, nullptr);
-    WriteOut(cli::OutlineJson(options.input, QStringLiteral("file"), true, model));
-    return 0;
+    return in.readAll();
 }
 
 // Reads the settings file as a build would and shows what was read. Nothing is written.
-int ShowSettings(const cli::Options& options) {
-    const QString path = SettingsFilePath(options.iniFile);
+int ShowSettings(const QString& path) {
     TPrintSettings settings;
     const TSettingsLayout layout = LoadSettings(settings, TIniFile(path));
     WriteOut(cli::SettingsJson(path, settings, layout));
@@ -100,86 +76,99 @@ void WarnWithoutLiberationFonts() {
                                   "\"arial\" will lay out with another face's widths"));
 }
 
-std::unique_ptr<TSourceCodePrint> NewEngine(const cli::Options& options) {
-    auto engine = std::make_unique<TSourceCodePrint>();
-    engine->LoadSettings(SettingsFilePath(options.iniFile));
-    engine->SetPageSize(TFont(QStringLiteral("arial"), 10), TPen{}, TBrush{});
-    return engine;
-}
-
 QString DefaultPdfName(const cli::Options& options) {
     if (IsStandardInput(options)) return QStringLiteral("clipboard.pdf");
     return QFileInfo(options.input).completeBaseName() + QStringLiteral(".pdf");
 }
 
-int Deliver(const cli::Options& options, TSourceCodePrint& engine) {
-    TPageStorage& store = *engine.PageStore;
-    QString error;
+QString PdfOutput(const cli::Options& options) {
+    return options.DefaultOutput() ? DefaultPdfName(options) : options.pdf;
+}
+
+// No output may be written over the input it is made from.
+TJobResult CheckOutputs(const cli::Options& options, const TPageStorage* store) {
+    if (IsStandardInput(options)) return {};
+    if (TJobResult r = CheckOutputIsNotInput(PdfOutput(options), options.input); !r.Ok()) return r;
+    if (!store || options.pngDir.isEmpty()) return {};
+    for (int number = 1; number <= store->PageCount(); ++number) {
+        const QString png =
+            QDir(options.pngDir).filePath(QString::asprintf("page-%03d.png", number));
+        if (TJobResult r = CheckOutputIsNotInput(png, options.input); !r.Ok()) return r;
+    }
+    return {};
+}
+
+TJobResult Deliver(const cli::Options& options, TPageStorage& store) {
+    const TPageRange range{options.fromPage, options.toPage};
     if (options.dump) WriteOut(cli::PageDumpJson(store));
-    const QString pdf = options.DefaultOutput() ? DefaultPdfName(options) : options.pdf;
+    if (TJobResult r = CheckOutputs(options, &store); !r.Ok()) return r;
+    const QString pdf = PdfOutput(options);
     if (!pdf.isEmpty()) {
-        if (!WritePdf(store, pdf, &error)) {
-            PrintError(error);
-            return 1;
-        }
+        if (TJobResult r = DeliverPdf(store, pdf, range); !r.Ok()) return r;
         if (!options.quiet)
             PrintError(QStringLiteral("vellix-print: %1 pages written to %2")
-                           .arg(store.PageCount())
+                           .arg(range.Last(store.PageCount()) - range.First() + 1)
                            .arg(pdf));
     }
-    if (!options.pngDir.isEmpty() &&
-        !cli::WritePngPages(store, options.pngDir, options.pngScale, error)) {
-        PrintError(error);
-        return 1;
-    }
-    if (options.print && !cli::PrintPages(store, options.printer, options.fromPage, options.toPage,
-                                          options.copies, error)) {
-        PrintError(error);
-        return 1;
-    }
-    return 0;
+    if (!options.pngDir.isEmpty())
+        if (TJobResult r = DeliverPng(store, options.pngDir, options.pngScale, range); !r.Ok())
+            return r;
+    if (options.print)
+        if (TJobResult r = PrintOnPrinter(store, options.printer, range, options.copies); !r.Ok())
+            return r;
+    return {};
 }
 
-// A project: its outline, or the listing of what --select names.
-int ProjectListing(const cli::Options& options) {
+int Run(const cli::Options& options, const QString& settingsPath) {
     std::unique_ptr<cli::ConsoleProgress> progress;
     if (!options.quiet && !options.outline) progress = std::make_unique<cli::ConsoleProgress>();
-    TSourceMgt model;
-    const cli::ProjectOpen open =
-        cli::OpenProject(model, options.input, options.iniFile, progress.get(), progress.get());
-    if (open.exitCode != 0) return open.exitCode;
+
+    TPrintJob job;
+    TJobResult opened;
+    if (IsStandardInput(options)) {
+        opened = OpenText(ReadStandardInput(), job);
+    } else {
+        const TOpenContext context{ReadDriveMap(settingsPath), 0, progress.get(), progress.get()};
+        opened = OpenSource(options.input, context, job);
+    }
+    if (!opened.Ok()) return Report(opened);
+    for (const TLeftOutEntry& entry : job.LeftOut)
+        PrintError(QStringLiteral("vellix-print: left out %1 (%2)")
+                       .arg(entry.FullName, LeftOutReasonText(entry.Reason)));
+    if (job.Kind != TJobKind::jkProject && !options.selections.isEmpty())
+        return Report(TJobResult::Failure(TJobError::Usage,
+                                          QStringLiteral("--select needs a project (.mak, .vbp)")));
     if (options.outline) {
-        WriteOut(cli::OutlineJson(options.input, QStringLiteral("project"), true, model));
+        std::unique_ptr<TSourceMgt> holder;
+        const TSourceMgt* model = OutlineModel(job, holder);
+        const bool project = job.Kind == TJobKind::jkProject;
+        WriteOut(cli::OutlineJson(options.input,
+                                  project ? QStringLiteral("project") : QStringLiteral("file"),
+                                  true, *model));
         return 0;
     }
-    QString error;
-    if (!cli::SelectForPrinting(model, options.selections, error)) {
-        PrintError(QStringLiteral("vellix-print: ") + error);
-        return 2;
+    if (TJobResult r = CheckOutputs(options, nullptr); !r.Ok()) return Report(r);
+    if (job.Kind == TJobKind::jkProject) {
+        AnalyzeProject(job, progress.get(), progress.get());
+        if (TJobResult r = SelectForPrinting(*job.Model, options.selections); !r.Ok())
+            return Report(r);
     }
     WarnWithoutLiberationFonts();
-    auto engine = NewEngine(options);
-    engine->BuildSelection(progress.get(), model, progress.get());
+    const std::unique_ptr<TSourceCodePrint> engine = NewEngine(settingsPath);
+    BuildJob(*engine, job, {progress.get(), progress.get()});
     if (progress) progress->Finish();
-    return Deliver(options, *engine);
+    return Report(Deliver(options, *engine->PageStore));
 }
 
-int BuildListing(const cli::Options& options) {
-    WarnWithoutLiberationFonts();
-    std::unique_ptr<cli::ConsoleProgress> progress;
-    if (!options.quiet) progress = std::make_unique<cli::ConsoleProgress>();
-    auto engine = NewEngine(options);
-    if (IsStandardInput(options)) {
-        const std::optional<QStringList> lines = ReadStandardInput(options);
-        if (!lines) return 1;
-        engine->ProcName = QStringLiteral("ClipBoard Print");
-        engine->FileName = QStringLiteral("Clipboard Print");
-        engine->BuildLines(progress.get(), *lines);
-    } else {
-        engine->BuildFile(options.input, progress.get());
-    }
-    if (progress) progress->Finish();
-    return Deliver(options, *engine);
+// Headless sessions (CI, cron) often have no runtime folder; Qt would warn on every run.
+void EnsureRuntimeFolder() {
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) return;
+    const QString runtime =
+        QDir::tempPath() + QStringLiteral("/vellix-runtime-") + QString::number(getuid());
+    QDir().mkpath(runtime);
+    QFile::setPermissions(runtime,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
 }
 
 } // namespace
@@ -187,16 +176,9 @@ int BuildListing(const cli::Options& options) {
 int main(int argc, char** argv) {
     // Listings are laid out and drawn headless unless a display is asked for.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Headless sessions (CI, cron) often have no runtime folder; Qt would warn on every run.
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-        const QString runtime =
-            QDir::tempPath() + QStringLiteral("/vellix-runtime-") + QString::number(getuid());
-        QDir().mkpath(runtime);
-        QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                           QFileDevice::ExeOwner);
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
-    }
+    EnsureRuntimeFolder();
     QGuiApplication app(argc, argv);
+    QCoreApplication::setApplicationVersion(QStringLiteral(VELLIX_VERSION));
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();
 
@@ -207,17 +189,17 @@ int main(int argc, char** argv) {
         return 2;
     }
     const cli::Options& options = *parsed.options;
-
-    if (options.settings) return ShowSettings(options);
-    if (!IsStandardInput(options) && !IsASCIIFile(options.input)) {
-        PrintError(RefusalText(options.input));
-        return 1;
+    if (options.help) {
+        WriteOut(cli::HelpText().toLocal8Bit());
+        return 0;
     }
-    if (cli::IsProjectFile(options.input)) return ProjectListing(options);
-    if (!options.selections.isEmpty()) {
-        PrintError(QStringLiteral("vellix-print: --select needs a project (.mak, .vbp)"));
-        return 2;
+    if (options.version) {
+        WriteOut(
+            QStringLiteral("vellix-print %1\n").arg(QStringLiteral(VELLIX_VERSION)).toLocal8Bit());
+        return 0;
     }
-    if (options.outline) return Outline(options);
-    return BuildListing(options);
+    QString settingsPath;
+    if (TJobResult r = ChooseSettingsFile(options.iniFile, settingsPath); !r.Ok()) return Report(r);
+    if (options.settings) return ShowSettings(settingsPath);
+    return Run(options, settingsPath);
 }

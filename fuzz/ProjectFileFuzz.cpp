@@ -69,7 +69,7 @@ void CheckModel(const TSourceMgt& model, const TProjectReadResult& result) {
     FUZZ_CHECK(model.FileCount() + static_cast<int>(result.LeftOut.size()) <= lines);
     for (const auto& file : model.Files) {
         FUZZ_CHECK(!file->LocalPath.isEmpty() && QFileInfo(file->LocalPath).isFile());
-        FUZZ_CHECK(IsProjectEntryText(file->LocalPath));
+        FUZZ_CHECK(IsASCIIFile(file->LocalPath));
         FUZZ_CHECK(file->Ext.size() <= 4);
     }
 }

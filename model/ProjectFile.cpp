@@ -129,7 +129,7 @@ TProjectReadResult ReadProjectFile(TSourceMgt& model, const QString& path, const
                 leaveOut(TLeftOutReason::NotFound);
                 continue;
             }
-            if (!IsProjectEntryText(local)) {
+            if (!IsASCIIFile(local)) {
                 leaveOut(TLeftOutReason::NotText);
                 continue;
             }

@@ -93,7 +93,7 @@ TEST_F(ListingCommand, StandardInputIsLaidOutLikeClipboardText) {
 
     const CliResult binary = VellixPrint({"--quiet", "-"}, QByteArray("\x01\x02", 2));
     EXPECT_EQ(binary.exitCode, 1);
-    EXPECT_TRUE(binary.err.contains("is either not a text file"));
+    EXPECT_TRUE(binary.err.contains("the standard input is not text")) << binary.err.toStdString();
 }
 
 TEST_F(ListingCommand, OutputFailuresAreReported) {

@@ -80,13 +80,20 @@ TEST(OutlineCommand, RefusesWhatIsNotText) {
     vellix::test::ScratchDir dir;
     const QString binary = dir.WriteFile("data.bas", QByteArray("\x00\x01\x02", 3));
     const QString empty = dir.WriteFile("empty.bas", "");
-    for (const QString& path : {binary, empty, dir.Path("missing.bas")}) {
-        const vellix::test::CliResult run = VellixPrint({"--outline", path});
+    const struct {
+        QString path, why;
+    } cases[] = {
+        {binary, "not a text file"},
+        {empty, "not a text file"},
+        {dir.Path("missing.bas"), "No such file"},
+        {dir.Path("."), "is a folder"},
+    };
+    for (const auto& c : cases) {
+        const vellix::test::CliResult run = VellixPrint({"--outline", c.path});
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_TRUE(run.out.isEmpty());
         EXPECT_EQ(QString::fromLocal8Bit(run.err).trimmed(),
-                  "The file chosen (" + path +
-                      ") is either not a text file or over 200K. It cannot be processed.");
+                  "vellix-print: " + c.path + ": " + c.why);
     }
 }
 

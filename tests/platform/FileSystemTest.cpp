@@ -7,7 +7,9 @@
 
 using namespace vellix;
 
-TEST(IsASCIIFile, FirstByteDecides) {
+// Files of today open with a blank line, a tab or a byte-order mark before the code; only
+// what stands after those decides, for a file opened alone as for a project's entry.
+TEST(IsASCIIFile, TheFirstByteAfterLeadingBlanksDecides) {
     struct Case {
         QByteArray bytes;
         bool text;
@@ -16,12 +18,18 @@ TEST(IsASCIIFile, FirstByteDecides) {
         {"Sub Main", true},
         {" leading space", true},
         {"~", true},
+        {"\tSub", true},
+        {"\r\nSub", true},
+        {"\nx", true},
+        {"\xEF\xBB\xBFSub", true},
+        {"\xEF\xBB\xBF\r\n\tSub", true},
+        {QByteArray(5000, '\n') + "Sub", true},
         {"", false},
-        {"\tSub", false},
-        {"\rx", false},
-        {"\nx", false},
+        {"\r\n\t\n", false},
+        {"\xEF\xBB\xBF", false},
         {"\x7F", false},
-        {"\xEF\xBB\xBFSub", false},
+        {"\n\x7F", false},
+        {"\xEF\xBB\xBF\xEF\xBB\xBF", false},
         {QByteArray("\0x", 2), false},
         {"\xE9t\xE9", false},
     };
@@ -29,7 +37,8 @@ TEST(IsASCIIFile, FirstByteDecides) {
     int n = 0;
     for (const Case& c : cases) {
         const QString path = dir.WriteFile(QString("f%1.bas").arg(n++), c.bytes);
-        EXPECT_EQ(IsASCIIFile(path), c.text) << c.bytes.toHex().toStdString();
+        EXPECT_EQ(IsASCIIFile(path), c.text) << c.bytes.left(20).toHex().toStdString();
+        EXPECT_EQ(IsSourceText(c.bytes), c.text) << c.bytes.left(20).toHex().toStdString();
     }
     EXPECT_FALSE(IsASCIIFile(dir.Path("missing.bas")));
     EXPECT_FALSE(IsASCIIFile(dir.Path(".")));

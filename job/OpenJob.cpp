@@ -1,0 +1,140 @@
+#include "job/OpenJob.h"
+
+#include "platform/files/FileSystem.h"
+#include "platform/files/PathNames.h"
+#include "platform/MessageSink.h"
+#include "platform/settings/IniFile.h"
+#include "platform/text/TextDecoding.h"
+#include "platform/text/TextFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <utility>
+
+namespace vellix {
+
+namespace {
+
+TJobResult Refused(TJobError error, const QString& path, const QString& why) {
+    return TJobResult::Failure(error, path + QStringLiteral(": ") + why);
+}
+
+TJobResult NotText(const QString& path) {
+    return Refused(TJobError::NotText, path, QStringLiteral("not a text file"));
+}
+
+// Collects what the project reader would show in a box, for the job's result.
+struct TCollectedMessages final : TMessageSink {
+    QString text;
+    void ShowError(const QString& message) override {
+        if (!text.isEmpty()) text += u'\n';
+        text += message.trimmed();
+    }
+};
+
+QStringList LinesOf(QByteArrayView bytes) {
+    return SplitLines(DecodeSourceText(bytes));
+}
+
+TJobResult OpenProject(const QString& path, const TOpenContext& context, TPrintJob& job) {
+    if (!IsASCIIFile(path)) return NotText(path);
+    auto model = std::make_unique<TSourceMgt>();
+    TCollectedMessages messages;
+    TProjectReadResult read =
+        ReadProjectFile(*model, path, context.Drives, {context.Status, context.Gauge, &messages});
+    if (!read.Opened) return Refused(TJobError::Unreadable, path, QStringLiteral("cannot be read"));
+    if (!read.Valid) return TJobResult::Failure(TJobError::NotProject, messages.text);
+    job = TPrintJob{};
+    job.Kind = TJobKind::jkProject;
+    job.Path = path;
+    job.JobTitle = path;
+    job.Model = std::move(model);
+    job.LeftOut = std::move(read.LeftOut);
+    return {};
+}
+
+TJobResult OpenSingleFile(const QString& path, TPrintJob& job) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return Refused(TJobError::Unreadable, path, QStringLiteral("cannot be read"));
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return Refused(TJobError::Unreadable, path, QStringLiteral("cannot be read"));
+    if (!IsSourceText(bytes)) return NotText(path);
+    job = TPrintJob{};
+    job.Kind = TJobKind::jkFile;
+    job.Path = path;
+    job.JobTitle = path;
+    job.Lines = LinesOf(bytes);
+    return {};
+}
+
+void MakeTextJob(QStringList lines, TPrintJob& job) {
+    job = TPrintJob{};
+    job.Kind = TJobKind::jkClipboard;
+    job.JobTitle = kClipboardJobTitle;
+    job.Lines = std::move(lines);
+}
+
+} // namespace
+
+bool IsProjectFile(const QString& path) {
+    const QString ext = UpperExtension(path);
+    return ext == u".MAK" || ext == u".VBP";
+}
+
+TDriveMap ReadDriveMap(const QString& settingsPath) {
+    const TIniFile ini(settingsPath);
+    TDriveMap drives;
+    for (char16_t letter = u'A'; letter <= u'Z'; ++letter) {
+        const QString folder = ini.ReadString(QStringLiteral("DRIVES"), QString(QChar(letter)), {});
+        if (!folder.isEmpty()) drives.insert(QChar(letter), folder);
+    }
+    return drives;
+}
+
+TJobResult CheckInputFile(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.exists()) return Refused(TJobError::Unreadable, path, QStringLiteral("No such file"));
+    if (info.isDir()) return Refused(TJobError::Unreadable, path, QStringLiteral("is a folder"));
+    if (!info.isFile())
+        return Refused(TJobError::Unreadable, path, QStringLiteral("is not a regular file"));
+    if (!info.isReadable())
+        return Refused(TJobError::Unreadable, path, QStringLiteral("Permission denied"));
+    return {};
+}
+
+TJobResult OpenSource(const QString& path, const TOpenContext& context, TPrintJob& job) {
+    if (TJobResult checked = CheckInputFile(path); !checked.Ok()) return checked;
+    if (context.MaxBytes > 0 && FileSizeOf(path) >= context.MaxBytes)
+        return Refused(TJobError::NotText, path, QStringLiteral("is too large"));
+    if (IsProjectFile(path)) return OpenProject(path, context, job);
+    return OpenSingleFile(path, job);
+}
+
+void AnalyzeProject(TPrintJob& job, TStatusSink* status, TProgressGauge* gauge) {
+    if (job.Model) job.Model->Analyze(status, gauge);
+}
+
+TJobResult OpenText(QByteArrayView bytes, TPrintJob& job) {
+    if (!IsSourceText(bytes))
+        return TJobResult::Failure(TJobError::NotText,
+                                   QStringLiteral("the standard input is not text"));
+    MakeTextJob(LinesOf(bytes), job);
+    return {};
+}
+
+void OpenClipboardText(const QString& text, TPrintJob& job) {
+    MakeTextJob(SplitLines(text), job);
+}
+
+void AppendClipboardText(const QString& text, TPrintJob& job) {
+    if (job.Kind != TJobKind::jkClipboard) {
+        OpenClipboardText(text, job);
+        return;
+    }
+    job.Lines << QString() << QStringLiteral("**********") << QString();
+    job.Lines << SplitLines(text);
+}
+
+} // namespace vellix
