@@ -30,26 +30,45 @@ TFont DefaultPageFont() {
     return TFont(QStringLiteral("arial"), 10);
 }
 
+void BuildProject(TSourceCodePrint& engine, TSourceMgt& model, const TBuildReporting& reporting,
+                  const TFont& pageFont) {
+    engine.SetPageSize(pageFont, TPen{}, TBrush{});
+    engine.BuildSelection(reporting.Status, model, reporting.Gauge);
+    engine.ReleaseBrackets();
+}
+
+void BuildFileLines(TSourceCodePrint& engine, const QString& path, const QStringList& lines,
+                    const TBuildReporting& reporting, const TFont& pageFont) {
+    engine.SetPageSize(pageFont, TPen{}, TBrush{});
+    engine.FileName = path;
+    engine.BuildLines(reporting.Gauge, lines);
+    engine.ReleaseBrackets();
+}
+
+void BuildText(TSourceCodePrint& engine, const QStringList& lines, const TBuildReporting& reporting,
+               const TFont& pageFont) {
+    engine.SetPageSize(pageFont, TPen{}, TBrush{});
+    engine.ProcName = kClipboardProcName;
+    engine.FileName = kClipboardFileName;
+    engine.BuildLines(reporting.Gauge, lines);
+    engine.ReleaseBrackets();
+}
+
 void BuildJob(TSourceCodePrint& engine, TPrintJob& job, const TBuildReporting& reporting,
               const TFont& pageFont) {
-    engine.SetPageSize(pageFont, TPen{}, TBrush{});
     switch (job.Kind) {
     case TJobKind::jkNone:
         return;
     case TJobKind::jkProject:
-        if (job.Model) engine.BuildSelection(reporting.Status, *job.Model, reporting.Gauge);
-        break;
+        if (job.Model) BuildProject(engine, *job.Model, reporting, pageFont);
+        return;
     case TJobKind::jkFile:
-        engine.FileName = job.Path;
-        engine.BuildLines(reporting.Gauge, job.Lines);
-        break;
+        BuildFileLines(engine, job.Path, job.Lines, reporting, pageFont);
+        return;
     case TJobKind::jkClipboard:
-        engine.ProcName = kClipboardProcName;
-        engine.FileName = kClipboardFileName;
-        engine.BuildLines(reporting.Gauge, job.Lines);
-        break;
+        BuildText(engine, job.Lines, reporting, pageFont);
+        return;
     }
-    engine.ReleaseBrackets();
 }
 
 } // namespace vellix

@@ -8,11 +8,13 @@
 
 #include <memory>
 #include <QString>
+#include <QStringList>
 
 namespace vellix {
 
 class TProgressGauge;
 class TSourceCodePrint;
+class TSourceMgt;
 class TStatusSink;
 struct TPrintJob;
 
@@ -34,6 +36,16 @@ struct TBuildReporting {
 
 // The font, pen and brush a new page starts with (the desktop gives its window's).
 TFont DefaultPageFont();
+
+// The three builds, for callers that keep a job's parts apart (the desktop keeps the model
+// of the last project while a single file is the current job). Each sets up the first page
+// with the font and releases the brackets afterwards.
+void BuildProject(TSourceCodePrint& engine, TSourceMgt& model, const TBuildReporting& reporting,
+                  const TFont& pageFont = DefaultPageFont());
+void BuildFileLines(TSourceCodePrint& engine, const QString& path, const QStringList& lines,
+                    const TBuildReporting& reporting, const TFont& pageFont = DefaultPageFont());
+void BuildText(TSourceCodePrint& engine, const QStringList& lines, const TBuildReporting& reporting,
+               const TFont& pageFont = DefaultPageFont());
 
 // Lays the job out on the engine: a project's marked files and procedures (with the reports
 // its settings ask for), a file's or a text's lines whole. The engine should be fresh.
