@@ -104,6 +104,13 @@ TJobResult CheckInputFile(const QString& path) {
     return {};
 }
 
+TJobResult CheckSource(const QString& path, qint64 maxBytes) {
+    if (TJobResult checked = CheckInputFile(path); !checked.Ok()) return checked;
+    if (maxBytes > 0 && FileSizeOf(path) >= maxBytes)
+        return Refused(TJobError::NotText, path, QStringLiteral("is too large"));
+    return IsASCIIFile(path) ? TJobResult{} : NotText(path);
+}
+
 TJobResult OpenSource(const QString& path, const TOpenContext& context, TPrintJob& job) {
     if (TJobResult checked = CheckInputFile(path); !checked.Ok()) return checked;
     if (context.MaxBytes > 0 && FileSizeOf(path) >= context.MaxBytes)

@@ -39,6 +39,11 @@ TDriveMap ReadDriveMap(const QString& settingsPath);
 // "No such file", "Permission denied", "is a folder", "is not a regular file".
 TJobResult CheckInputFile(const QString& path);
 
+// The tests every input passes before it is read: a readable regular file (CheckInputFile),
+// under the size limit when there is one, and text. The desktop shows its own message for
+// any of these failures.
+TJobResult CheckSource(const QString& path, qint64 maxBytes = 0);
+
 // Opens `path` as a project (by its extension) or as a single file into a new job. On a
 // failure `job` is left as it was.
 TJobResult OpenSource(const QString& path, const TOpenContext& context, TPrintJob& job);
