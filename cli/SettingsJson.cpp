@@ -3,6 +3,9 @@
 #include "cli/JsonWriter.h"
 #include "layout/LoadSettings.h"
 #include "layout/PrintSettings.h"
+#include "layout/SettingsTable.h"
+
+#include <variant>
 
 namespace vellix::cli {
 
@@ -21,6 +24,36 @@ void FontValue(JsonWriter& json, const TFont& font) {
     json.EndObject();
 }
 
+// One field of the settings under its name, written by the field's type.
+struct FieldValue {
+    JsonWriter& json;
+    const TPrintSettings& s;
+    const char* name;
+
+    void operator()(std::monostate) const {} // a key without a field
+    void operator()(QString TPrintSettings::*field) const { json.Key(name).Value(s.*field); }
+    void operator()(bool TPrintSettings::*field) const { json.Key(name).Value(s.*field); }
+    void operator()(std::uint8_t TPrintSettings::*field) const {
+        json.Key(name).Value(int{s.*field});
+    }
+    void operator()(std::int16_t TPrintSettings::*field) const {
+        json.Key(name).Value(int{s.*field});
+    }
+    void operator()(TColor TPrintSettings::*field) const {
+        json.Key(name).Value(static_cast<long long>(s.*field));
+    }
+    void operator()(TRWFont TPrintSettings::*field) const {
+        json.Key(name);
+        FontValue(json, s.*field);
+    }
+    void operator()(std::array<bool, 6> TPrintSettings::*field) const {
+        json.Key(name).BeginArray(true);
+        for (const bool chosen : s.*field)
+            json.Value(chosen);
+        json.EndArray();
+    }
+};
+
 } // namespace
 
 QByteArray SettingsJson(const QString& settingsFile, const TPrintSettings& s,
@@ -28,63 +61,11 @@ QByteArray SettingsJson(const QString& settingsFile, const TPrintSettings& s,
     JsonWriter json;
     json.BeginObject();
     json.Key("SettingsFile").Value(settingsFile);
-    json.Key("Header").Value(s.Header);
-    json.Key("Footer").Value(s.Footer);
-    json.Key("BracketIf").Value(s.BracketIf);
-    json.Key("BracketIfElse").Value(s.BracketIfElse);
-    json.Key("BracketSelect").Value(s.BracketSelect);
-    json.Key("BracketFor").Value(s.BracketFor);
-    json.Key("BracketDo").Value(s.BracketDo);
-    json.Key("BracketWhile").Value(s.BracketWhile);
-    json.Key("AnyBracket").Value(s.AnyBracket);
-    json.Key("NestedIndent").Value(int{s.NestedIndent});
-    json.Key("InitIndent").Value(int{s.InitIndent});
-    json.Key("MultiColor").Value(s.MultiColor);
-    json.Key("BracketColor").Value(static_cast<long long>(s.BracketColor));
-    json.Key("TabsToSpaces").Value(int{s.TabsToSpaces});
-    json.Key("NextLineInd").Value(s.NextLineInd);
-    json.Key("IndentContinuedLines").Value(s.IndentContinuedLines);
-    json.Key("CommentDelimiter").Value(s.CommentDelimiter);
-    json.Key("LineBeforeFcn").Value(s.LineBeforeFcn);
-    json.Key("InlineIndicator").Value(s.InlineIndicator);
-    json.Key("TwoPage").Value(s.TwoPage);
-    json.Key("ShadeBoxEmulation").Value(s.ShadeBoxEmulation);
-    json.Key("ShadeBoxHeight").Value(int{s.ShadeBoxHeight});
-    json.Key("NLIPicture").BeginArray(true);
-    for (const bool chosen : s.NLIPicture)
-        json.Value(chosen);
-    json.EndArray();
-    json.Key("NextLinePicture").Value(s.NextLinePicture);
-    json.Key("TitlePage").Value(s.TitlePage);
-    json.Key("TableOfContents").Value(s.TableOfContents);
-    json.Key("FunctionIndex").Value(s.FunctionIndex);
-    json.Key("ProjectName").Value(s.ProjectName);
-    json.Key("ProducedBy").Value(s.ProducedBy);
-    json.Key("ClientName").Value(s.ClientName);
-    json.Key("Watermark").Value(s.Watermark);
-    json.Key("FileSep").Value(int{s.FileSep});
-    json.Key("MarginLeft").Value(int{s.MarginLeft});
-    json.Key("MarginTop").Value(int{s.MarginTop});
-    json.Key("MarginRight").Value(int{s.MarginRight});
-    json.Key("MarginBottom").Value(int{s.MarginBottom});
-    json.Key("HeaderFont");
-    FontValue(json, s.HeaderFont);
-    json.Key("FooterFont");
-    FontValue(json, s.FooterFont);
-    json.Key("CodeFont");
-    FontValue(json, s.CodeFont);
-    json.Key("FunctionsFont");
-    FontValue(json, s.FunctionsFont);
-    json.Key("LoopLines").Value(int{s.LoopLines});
-    json.Key("InlineEnable").Value(s.InlineEnable);
-    json.Key("LineNumbersEvery").Value(int{s.LineNumbersEvery});
-    json.Key("RectIndent").Value(int{s.RectIndent});
-    json.Key("SkipObjectDecls").Value(s.SkipObjectDecls);
-    json.Key("AutoSize").Value(s.AutoSize);
-    json.Key("CharsCol").Value(int{s.CharsCol});
-    json.Key("GlobalVarIndex").Value(s.GlobalVarIndex);
-    json.Key("CommentFont");
-    FontValue(json, s.CommentFont);
+    for (const TSetting& row : SettingsTable()) {
+        // The six NLIPicture rows fill one field, shown once as an array.
+        if (row.Kind == TSettingKind::Picture && row.Index != 0) continue;
+        std::visit(FieldValue{json, s, row.Field}, row.Member);
+    }
     json.Key("BracketGutter").Value(int{layout.BracketGutter});
     json.Key("Orientation").Value(layout.Landscape ? "landscape" : "portrait");
     json.EndObject();

@@ -1,6 +1,10 @@
 #pragma once
 // The print settings of one build, filled from the settings file by LoadSettings. Margins are
 // in hundredths of an inch as loaded; the engine converts them to page units once.
+//
+// Every field has its row in the settings table (layout/SettingsTable.cpp), which gives its
+// section, key, kind and default: a new setting is a field here and a row there, and the
+// reader, the writer and the `--settings` JSON follow from the row.
 
 #include "layout/RWFont.h"
 #include "platform/drawing/Graphics.h"

@@ -9,6 +9,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
+#include <QStringList>
 
 namespace {
 
@@ -155,4 +157,42 @@ TEST(SettingsCommand, TheCommandLineFileThenVellixIni) {
     const SettingsRun plain = Settings(home, {});
     EXPECT_EQ(plain.json["Header"].toString(), "from the folder");
     EXPECT_EQ(plain.json["SettingsFile"].toString(), inConfig);
+}
+
+// The JSON walks the settings table; its keys keep the order of the record's fields, which
+// the comparisons above (of objects, whose keys are sorted) cannot see.
+TEST(SettingsCommand, TheFieldsInTheOrderOfTheRecord) {
+    vellix::test::ScratchDir home;
+    const vellix::test::CliResult run =
+        vellix::test::RunVellixPrint({{"--settings"},
+                                      {{"HOME", home.Path("home")},
+                                       {"XDG_CONFIG_HOME", home.Path("config")},
+                                       {"VELLIX_INI", ""}},
+                                      {},
+                                      {}});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    QStringList keys;
+    const QRegularExpression topKey(QStringLiteral("^  \"(\\w+)\": "));
+    for (const QString& line : QString::fromUtf8(run.out).split('\n')) {
+        const QRegularExpressionMatch match = topKey.match(line);
+        if (match.hasMatch()) keys << match.captured(1);
+    }
+    const QStringList expected =
+        QString("SettingsFile Header Footer BracketIf BracketIfElse BracketSelect BracketFor "
+                "BracketDo BracketWhile AnyBracket NestedIndent InitIndent MultiColor "
+                "BracketColor TabsToSpaces NextLineInd IndentContinuedLines CommentDelimiter "
+                "LineBeforeFcn InlineIndicator TwoPage ShadeBoxEmulation ShadeBoxHeight "
+                "NLIPicture NextLinePicture TitlePage TableOfContents FunctionIndex ProjectName "
+                "ProducedBy ClientName Watermark FileSep MarginLeft MarginTop MarginRight "
+                "MarginBottom HeaderFont FooterFont CodeFont FunctionsFont LoopLines "
+                "InlineEnable LineNumbersEvery RectIndent SkipObjectDecls AutoSize CharsCol "
+                "GlobalVarIndex CommentFont BracketGutter Orientation")
+            .split(' ');
+    EXPECT_EQ(keys, expected);
+    EXPECT_TRUE(run.out.contains("  \"NLIPicture\": [true, false, false, false, false, false],\n"))
+        << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains("  \"CodeFont\": {\"Name\": \"arial\", \"Size\": 10, "
+                                 "\"Height\": -13, \"Bold\": false, \"Italic\": false, "
+                                 "\"Underline\": false, \"StrikeOut\": false, \"Color\": 0},\n"))
+        << run.out.toStdString();
 }
