@@ -54,7 +54,7 @@ constexpr TSetting Unread(const char* section, const char* key) {
 // The member and its name, written once.
 #define FIELD(name) &TPrintSettings::name, #name
 
-// Spec Part 3.1, "Sections and keys". Sections and keys are in the letter case the dialogs
+// Every print setting, in the order of TPrintSettings. Sections and keys are in the letter case the dialogs
 // write (a new key is written so; an existing key keeps the file's case).
 constexpr TSetting kSettings[] = {
     Text("PAGELAYOUT", "Header", FIELD(Header), "Unknown Identifier"),
