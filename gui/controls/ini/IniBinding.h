@@ -11,6 +11,8 @@
 // walk sorts by it. The walk and the controls run on the user-interface thread only.
 //
 // Names are texts a dialog's design holds, kept up to 255 characters; a longer one is cut.
+// Every bound control is a Qt widget owned by its parent, as any other; the binding owns only
+// its names.
 
 #include <cstdint>
 #include <QString>

@@ -6,7 +6,8 @@
 // program changes them as well as when the user does, since the dialogs keep their controls
 // consistent through it and rely on it while a form loads: the check box's runs on every
 // change of state, the radio button's when it becomes checked (never when it becomes
-// unchecked). Qt's own `clicked` runs for the user's clicks alone.
+// unchecked). Qt's own `clicked` runs for the user's clicks alone. The buttons own nothing but
+// their captions.
 
 #include "gui/controls/ini/IniBinding.h"
 

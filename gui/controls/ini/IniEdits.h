@@ -7,6 +7,7 @@
 // FontSectionName). Its font is described as a TFont: face, a height in pixels at 96 per
 // inch (so sizes in points come out as on the page) and style from the widget's font, the
 // colour from the palette's text colour, which is where Qt keeps the colour of an edit's text.
+// A font read or written is a value: the edit keeps it only as its own widget font.
 
 #include "gui/controls/ini/IniBinding.h"
 #include "platform/drawing/Graphics.h"

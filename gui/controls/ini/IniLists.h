@@ -1,7 +1,7 @@
 #pragma once
 // The settings-bound lists: a combo box and a list box. With INISaveIndex the chosen item's
 // index is stored (-1 for none); without it the combo box stores its text and the list box
-// nothing. Each is its Qt widget in every other respect.
+// nothing. Each is its Qt widget in every other respect, and owns its items as that widget does.
 
 #include "gui/controls/ini/IniBinding.h"
 

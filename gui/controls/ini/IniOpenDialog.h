@@ -2,7 +2,8 @@
 // A file-open dialog that remembers the folder of the last file chosen in it. Unlike the
 // other bound controls it keeps its value in a settings file of its own choosing
 // (INIFileName), reads it when its form loads, and writes it itself when the user chooses a
-// file: the form-wide save never touches it.
+// file: the form-wide save never touches it. It opens that file afresh for each read or write
+// and keeps nothing of it.
 
 #include "gui/controls/ini/IniBinding.h"
 

@@ -3,7 +3,8 @@
 // range rules of the program's spin edits: the value stays within MinValue and MaxValue
 // unless the two are equal, in which case any value is kept; the arrow that would leave the
 // range is disabled at or past its bound (Qt's spin box does that by itself). Its change
-// handlers are valueChanged and textChanged, which fire for a load's changes too.
+// handlers are valueChanged and textChanged, which fire for a load's changes too. Values are
+// plain integers in whatever unit the dialog gives them (page units, lines, blanks).
 
 #include "gui/controls/ini/IniBinding.h"
 
