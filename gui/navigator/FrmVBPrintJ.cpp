@@ -56,6 +56,9 @@ TFrmVBPrintJ::TFrmVBPrintJ(QWidget* parent) : QDialog(parent) {
     namePalette.setColor(QPalette::WindowText, QColor(0x80, 0x00, 0x00));
     lblProjName->setPalette(namePalette);
     Label3 = new QLabel(QStringLiteral("Print Selections"), this);
+    // A project's name is shown as it is, whatever characters it holds.
+    for (QLabel* label : {Label4, Label1, lblProjName, Label3})
+        label->setTextFormat(Qt::PlainText);
 
     OLSource = MakeOutline(this, QStringLiteral("Project"),
                            QStringLiteral("The project's files and their procedures: drag, "

@@ -3,6 +3,8 @@
 #include "gui/navigator/SourceOutline.h"
 #include "model/SourceMgt.h"
 
+#include <QSet>
+
 namespace vellix {
 
 TPrintSelection::TPrintSelection(TOutline& source, TOutline& selection)
@@ -123,10 +125,17 @@ void TPrintSelection::RemoveAll() {
 }
 
 void TPrintSelection::DropStaleNodes() {
+    QSet<TOutlineData> known;
+    if (model_)
+        for (const auto& file : model_->Files) {
+            known.insert(file.get());
+            for (const TSourceProc& proc : file->Procs)
+                known.insert(&proc);
+        }
     // From the last node back, so that the numbers still to be looked at do not move.
     for (int index = selection_.ItemCount(); index > 0; --index) {
         const std::optional<TOutlineNode> node = selection_.Item(index);
-        if (node && node->Data && !Resolve(node->Data).File) selection_.Delete(index);
+        if (node && node->Data && !known.contains(node->Data)) selection_.Delete(index);
     }
 }
 

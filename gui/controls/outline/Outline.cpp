@@ -31,6 +31,7 @@ public:
     TOutlineData Data;
     QString Picture1;
     QString Picture2;
+    QString Hint;
 };
 
 TOutlineItem* Node(QTreeWidgetItem* item) {
@@ -142,7 +143,7 @@ std::optional<TOutlineNode> TOutline::Item(int index) const {
     node.Data = Node(item)->Data;
     node.Picture1 = Node(item)->Picture1;
     node.Picture2 = Node(item)->Picture2;
-    node.Hint = item->toolTip(0);
+    node.Hint = Node(item)->Hint;
     node.Parent = IndexOf(item->parent());
     node.FirstChild = IndexOf(item->child(0));
     node.NextSibling = IndexOf(NextSiblingOf(item));
@@ -157,7 +158,14 @@ void TOutline::SetData(int index, TOutlineData data) {
 }
 
 void TOutline::SetHint(int index, const QString& text) {
-    if (QTreeWidgetItem* item = ItemAt(index)) item->setToolTip(0, text);
+    QTreeWidgetItem* item = ItemAt(index);
+    if (!item) return;
+    Node(item)->Hint = text;
+    // Spelled out as markup so that a file name that looks like markup shows as it is.
+    const QString lines = text.toHtmlEscaped().replace(u'\n', QStringLiteral("<br>"));
+    item->setToolTip(0, text.isEmpty() ? QString()
+                                       : QStringLiteral("<p style='white-space:pre'>") + lines +
+                                             QStringLiteral("</p>"));
 }
 
 void TOutline::SetExpanded(int index, bool expanded) {

@@ -288,3 +288,13 @@ TEST(PrintSelection, AFileWithoutProceduresPrintsWholeUntilRemoved) {
     EXPECT_FALSE(globals.WholeFile);
     EXPECT_TRUE(test::PrintedFiles(model).isEmpty());
 }
+
+TEST(PrintSelection, NodesNamingWhatTheModelNoLongerHoldsGoAtTheNextUse) {
+    LedgerNavigator nav;
+    nav.Add("modMain.bas", "Main");
+    nav.Add("CAccount.cls");
+    ASSERT_EQ(nav.model.Files.back()->FileName, "CAccount.cls");
+    nav.model.Files.pop_back();
+    nav.window.BuildOutline(nav.model, nullptr, nullptr, *nav.window.OLSource);
+    EXPECT_EQ(nav.Selection(), "Main,-End-");
+}
