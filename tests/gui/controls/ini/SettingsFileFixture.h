@@ -17,7 +17,6 @@ public:
         : path_(dir_.WriteFile(QStringLiteral("Vellix.INI"), text)) {}
 
     const QString& Path() const { return path_; }
-    QString Folder() const { return dir_.Path(QString()); }
 
     QString Value(const QString& section, const QString& key) const {
         return TIniFile(path_).ReadString(section, key, kAbsent);
