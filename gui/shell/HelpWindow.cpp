@@ -1,0 +1,46 @@
+#include "gui/shell/HelpWindow.h"
+
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace vellix {
+
+THelpWindow::THelpWindow(QWidget* parent) : QDialog(parent), browser_(new QTextBrowser(this)) {
+    setWindowTitle(QStringLiteral("Vellix Help"));
+    browser_->setSearchPaths({QStringLiteral(":/help")});
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(browser_);
+    resize(560, 480);
+}
+
+QString THelpWindow::TopicPage(int context) {
+    switch (context) {
+    case 7:
+        return QStringLiteral("main.html");
+    case 15:
+        return QStringLiteral("options.html");
+    case 18:
+        return QStringLiteral("fonts.html");
+    case 32:
+        return QStringLiteral("pagesetup.html");
+    case 51:
+        return QStringLiteral("navigator.html");
+    default:
+        return QStringLiteral("contents.html");
+    }
+}
+
+void THelpWindow::ShowTopic(int context) {
+    browser_->setSource(QUrl(QStringLiteral("qrc:/help/") + TopicPage(context)));
+    show();
+    raise();
+    activateWindow();
+}
+
+QString THelpWindow::ShownPage() const {
+    return browser_->source().fileName();
+}
+
+} // namespace vellix

@@ -1,0 +1,394 @@
+#include "gui/shell/MainWindow.h"
+
+#include "gui/controls/Gauge.h"
+#include "gui/controls/MenuBitBtn.h"
+#include "gui/controls/PanelClock.h"
+#include "gui/controls/StatusLabel.h"
+#include "gui/shell/HelpWindow.h"
+#include "gui/shell/LastUsedMenu.h"
+#include "job/BuildJob.h"
+#include "job/OpenJob.h"
+#include "job/Selection.h"
+#include "layout/SourceCodePrint.h"
+#include "platform/Progress.h"
+#include "platform/settings/IniFile.h"
+#include "render/ImageRegistry.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QStatusBar>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace vellix {
+
+namespace {
+
+// The desktop's open dialog refuses files of this size and more.
+constexpr qint64 kOpenSizeLimit = 200000;
+
+const QString kDialogSection = QStringLiteral("Dialogs-OD");
+
+QString RefusalText(const QString& path) {
+    return QStringLiteral("The file chosen (") + path +
+           QStringLiteral(") is either not a text file or over 200K. It cannot be processed.");
+}
+
+// The hourglass for the length of a scope, also when it is left early.
+class TWaitCursor {
+public:
+    TWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~TWaitCursor() { QApplication::restoreOverrideCursor(); }
+    TWaitCursor(const TWaitCursor&) = delete;
+    TWaitCursor& operator=(const TWaitCursor&) = delete;
+};
+
+// Keeps a window disabled for the length of a scope; it is enabled again however the scope
+// ends, so an error never leaves the program without a usable window.
+class TDisabledWindow {
+public:
+    explicit TDisabledWindow(QWidget* window) : window_(window) { window_->setEnabled(false); }
+    ~TDisabledWindow() { window_->setEnabled(true); }
+    TDisabledWindow(const TDisabledWindow&) = delete;
+    TDisabledWindow& operator=(const TDisabledWindow&) = delete;
+
+private:
+    QWidget* window_;
+};
+
+} // namespace
+
+TfrmMain::TfrmMain(const QString& settingsPath, QWidget* parent)
+    : QMainWindow(parent), settingsPath_(settingsPath) {
+    setWindowTitle(QStringLiteral("Vellix"));
+    BuildMenus();
+    BuildControls();
+    FormCreate();
+}
+
+TfrmMain::~TfrmMain() {
+    // FormDestroy: the recent files are kept for the next run.
+    LUM1->SaveToINI(settingsPath_);
+}
+
+THelpWindow& TfrmMain::Help() {
+    if (!help_) help_ = std::make_unique<THelpWindow>(this);
+    return *help_;
+}
+
+void TfrmMain::BuildMenus() {
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    QAction* open = file->addAction(QStringLiteral("&Open..."), this, &TfrmMain::cmdOpenClick);
+    open->setShortcut(Qt::Key_F2);
+    file->addSeparator();
+    Print1 = file->addAction(QStringLiteral("&Print..."));
+    Print1->setShortcut(Qt::Key_F4);
+    PrintPreview1 = file->addAction(QStringLiteral("Print Pre&view..."));
+    PrintPreview1->setShortcut(Qt::Key_F3);
+    file->addSeparator();
+    QMenu* recent = file->addMenu(QStringLiteral("&Recent Files"));
+    RecentFiles1 = recent->menuAction();
+    file->addSeparator();
+    QAction* exit = file->addAction(QStringLiteral("E&xit"), this, &TfrmMain::Exit1Click);
+    exit->setShortcut(Qt::Key_F7);
+
+    QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
+    formatting_ = options->addMenu(QStringLiteral("&Formatting"));
+    Fonts1 = formatting_->addAction(QStringLiteral("&Fonts..."));
+    PageSetup1 = formatting_->addAction(QStringLiteral("&Page Setup..."));
+    Visual1 = formatting_->addAction(QStringLiteral("&Visual..."));
+    LoadClipboard1 = options->addAction(QStringLiteral("Load &Clipboard Text"));
+    LoadClipboard1->setShortcut(Qt::Key_F5);
+    AddOnClipboard1 = options->addAction(QStringLiteral("&Add-On Clipboard Text"));
+    AddOnClipboard1->setShortcut(Qt::Key_F6);
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    QAction* contents =
+        help->addAction(QStringLiteral("&Contents..."), this, &TfrmMain::Contents1Click);
+    contents->setShortcut(Qt::Key_F1);
+    help->addSeparator();
+    About1 = help->addAction(QStringLiteral("&About"));
+
+    LUM1 = new TLastUsedMenu(this);
+    LUM1->setObjectName(QStringLiteral("LUM1"));
+    LUM1->SetINISection(QStringLiteral("RFU"));
+    LUM1->SetMaxItems(7);
+    LUM1->SetMenuItem(recent);
+    connect(LUM1, &TLastUsedMenu::MenuClick, this,
+            [this](QObject*, const QString& name) { LUM1MenuClick(name); });
+}
+
+void TfrmMain::BuildControls() {
+    auto* central = new QWidget(this);
+    auto* column = new QVBoxLayout(central);
+    column->setContentsMargins(4, 4, 4, 2);
+    column->setSpacing(3);
+
+    auto* Panel1 = new QWidget(central);
+    auto* tools = new QHBoxLayout(Panel1);
+    tools->setContentsMargins(0, 0, 0, 0);
+    tools->setSpacing(2);
+    const auto button = [&](const QString& caption, const QString& hint,
+                            QStyle::StandardPixmap glyph, QAction* item) {
+        auto* b = new TMenuBitBtn(Panel1);
+        b->setText(caption);
+        b->setToolTip(hint);
+        b->setIcon(style()->standardIcon(glyph));
+        b->SetCorrespondingMenuItem(item);
+        tools->addWidget(b);
+        return b;
+    };
+    cmdOpen = button(QStringLiteral("Open"), QStringLiteral("Open File"),
+                     QStyle::SP_DialogOpenButton, nullptr);
+    MenuBitBtn1 = button(QStringLiteral("Page"), QStringLiteral("Page Setup"),
+                         QStyle::SP_FileDialogDetailedView, formatting_->menuAction());
+    MenuBitBtn2 = button(QStringLiteral("Fonts"), QStringLiteral("Font Selector Guide"),
+                         QStyle::SP_FileDialogContentsView, formatting_->menuAction());
+    MenuBitBtn3 = button(QStringLiteral("Options"), QStringLiteral("Formatting Options"),
+                         QStyle::SP_FileDialogListView, formatting_->menuAction());
+    cmdVBProj = button(QStringLiteral("Subs"), QStringLiteral("VB Functions Selection"),
+                       QStyle::SP_DirOpenIcon, nullptr);
+    cmdPreview = button(QStringLiteral("Preview"), QStringLiteral("Document Preview"),
+                        QStyle::SP_FileDialogInfoView, PrintPreview1);
+    cmdPrint = button(QStringLiteral("Print"), QStringLiteral("Print"), QStyle::SP_DialogSaveButton,
+                      Print1);
+    connect(cmdOpen, &QAbstractButton::clicked, this, &TfrmMain::cmdOpenClick);
+    connect(cmdVBProj, &QAbstractButton::clicked, this, &TfrmMain::cmdVBProjClick);
+    tools->addStretch(1);
+    lblPages = new QLabel(Panel1);
+    QFont bold = lblPages->font();
+    bold.setBold(true);
+    lblPages->setFont(bold);
+    lblPages->hide();
+    tools->addWidget(lblPages);
+    column->addWidget(Panel1);
+
+    G1 = new TcGauge(central);
+    G1->setObjectName(QStringLiteral("G1"));
+    G1->setFixedHeight(9);
+    column->addWidget(G1);
+    setCentralWidget(central);
+
+    lblStatus = new TStatusLabel(this);
+    lblStatus->setText(QStringLiteral("Choose a single file or a VB project to open."));
+    statusBar()->addWidget(lblStatus, 1);
+    PanelClock1 = new TPanelClock(this);
+    statusBar()->addPermanentWidget(PanelClock1);
+    statusBar()->setSizeGripEnabled(false);
+
+    OD = new QFileDialog(this, QStringLiteral("Open"));
+    OD->setOption(QFileDialog::DontUseNativeDialog);
+    OD->setFileMode(QFileDialog::ExistingFile);
+    OD->setNameFilters({QStringLiteral("VB Projects (*.MAK *.VBP)"),
+                        QStringLiteral("VB Files (*.BAS *.FRM)"),
+                        QStringLiteral("Text Files (*.TXT)"), QStringLiteral("All Files (*)")});
+}
+
+void TfrmMain::FormCreate() {
+    Engine = NewEngine(settingsPath_);
+    LUM1->LoadFromINI(settingsPath_);
+    SetPrintCommandsEnabled(false);
+    JobKind = TJobKind::jkNone;
+    cmdVBProj->setEnabled(false);
+    raise();
+}
+
+void TfrmMain::FormActivate() {
+    Engine->LoadSettings(settingsPath_);
+}
+
+void TfrmMain::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
+}
+
+void TfrmMain::SetPrintCommandsEnabled(bool enabled) {
+    cmdPrint->SetSynchEnable(enabled);
+    cmdPreview->SetSynchEnable(enabled);
+}
+
+void TfrmMain::ShowError(const QString& text) {
+    QMessageBox::critical(this, QApplication::applicationDisplayName(), text);
+}
+
+void TfrmMain::ShowPageCount() {
+    lblPages->setText(QString::number(Engine->PageStore->PageCount()) + QStringLiteral(" Pages"));
+    lblPages->show();
+}
+
+void TfrmMain::cmdOpenClick() {
+    {
+        const TIniFile ini(settingsPath_);
+        OD->setDirectory(
+            ini.ReadString(kDialogSection, QStringLiteral("LoadDir"), OD->directory().path()));
+        const int filter = ini.ReadInteger(kDialogSection, QStringLiteral("LoadFilter"), 1);
+        const QStringList filters = OD->nameFilters();
+        if (filter >= 1 && filter <= filters.size()) OD->selectNameFilter(filters[filter - 1]);
+    }
+    if (OD->exec() != QDialog::Accepted || OD->selectedFiles().isEmpty()) return;
+    lblPages->clear();
+    const TDisabledWindow disabled(this);
+    const QString chosen = QFileInfo(OD->selectedFiles().front()).absoluteFilePath();
+    {
+        TIniFile ini(settingsPath_);
+        ini.WriteString(kDialogSection, QStringLiteral("LoadDir"),
+                        QFileInfo(chosen).absolutePath() + u'/');
+        ini.WriteInteger(kDialogSection, QStringLiteral("LoadFilter"),
+                         static_cast<int>(OD->nameFilters().indexOf(OD->selectedNameFilter())) + 1);
+    }
+    repaint();
+    CurrentFile = chosen;
+    OpenSourceFile();
+}
+
+void TfrmMain::OpenSourceFile() {
+    if (!CheckSource(CurrentFile, kOpenSizeLimit).Ok()) {
+        ShowError(RefusalText(CurrentFile));
+        return;
+    }
+    ClipboardText.reset();
+    if (IsProjectFile(CurrentFile)) {
+        OpenProject();
+        return;
+    }
+    TPrintJob job;
+    if (!vellix::OpenSource(CurrentFile, {{}, kOpenSizeLimit, nullptr, nullptr}, job).Ok()) {
+        ShowError(RefusalText(CurrentFile));
+        return;
+    }
+    OpenSingleFile(std::move(job.Lines));
+}
+
+void TfrmMain::OpenProject() {
+    if (SourceMgt) ShowStatus(lblStatus, QStringLiteral("Unloading Previous Source"));
+    TPrintJob job;
+    const TOpenContext context{ReadDriveMap(settingsPath_), kOpenSizeLimit, lblStatus, G1};
+    const TJobResult opened = vellix::OpenSource(CurrentFile, context, job);
+    SetGauge(G1, 0);
+    ShowStatus(lblStatus, QStringLiteral("Choose Functions/Files to Print"));
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    if (!opened.Ok()) {
+        // The reader's own message; the job and its pages stay as they were.
+        ShowError(opened.Error() == TJobError::NotProject ? opened.Message()
+                                                          : RefusalText(CurrentFile));
+        cmdVBProj->setEnabled(false);
+        cmdPreview->setEnabled(false);
+        cmdPrint->setEnabled(false);
+        return;
+    }
+    SourceMgt = std::move(job.Model);
+    JobTitle = CurrentFile;
+    cmdVBProjClick();
+    JobKind = TJobKind::jkProject;
+    cmdVBProj->setEnabled(true);
+    LUM1->Add(CurrentFile);
+    JobTitle = CurrentFile;
+}
+
+void TfrmMain::OpenSingleFile(QStringList lines) {
+    const TWaitCursor wait;
+    SetPrintCommandsEnabled(true);
+    JobTitle = CurrentFile;
+    LUM1->Add(CurrentFile);
+    fileLines_ = std::move(lines);
+    RenewEngine(Engine, settingsPath_, nullptr);
+    BuildFileLines(*Engine, CurrentFile, fileLines_, {nullptr, G1});
+    ShowPageCount();
+    SetGauge(G1, 0);
+    ShowStatus(lblStatus, QStringLiteral("Preview or Print the Current File"));
+    JobKind = TJobKind::jkFile;
+    cmdVBProj->setEnabled(false);
+}
+
+void TfrmMain::cmdVBProjClick() {
+    if (!SourceMgt) return;
+    JobKind = TJobKind::jkProject;
+    cmdVBProj->setEnabled(true);
+    {
+        const TDisabledWindow disabled(this);
+        if (!SourceMgt->Analysed) SourceMgt->Analyze(lblStatus, G1);
+        if (chooseProcedures_) {
+            ShowStatus(lblStatus,
+                       QStringLiteral("Loading the Functions into the Outline Selector"));
+            chooseProcedures_(*this);
+        } else {
+            bool anything = false;
+            for (const auto& file : SourceMgt->Files)
+                anything = anything || TSourceMgt::FileHasSelection(*file);
+            if (!anything) SelectEverything(*SourceMgt);
+        }
+        ShowStatus(lblStatus, QString());
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        cmdBuildPrintClick();
+    }
+}
+
+void TfrmMain::cmdBuildPrintClick() {
+    const TWaitCursor wait;
+    if (HasLaidOut(*Engine)) RenewEngine(Engine, settingsPath_, lblStatus);
+    if (JobKind == TJobKind::jkProject && SourceMgt) {
+        BuildProject(*Engine, *SourceMgt, {lblStatus, G1});
+        ShowPageCount();
+        SetGauge(G1, 0);
+        SetPrintCommandsEnabled(true);
+        ShowStatus(lblStatus, QStringLiteral("Preview or Print the Current File"));
+    } else if (JobKind == TJobKind::jkFile || ClipboardText) {
+        SetPrintCommandsEnabled(true);
+        if (ClipboardText) {
+            JobTitle = kClipboardJobTitle;
+            BuildText(*Engine, *ClipboardText, {nullptr, G1});
+        } else {
+            JobTitle = CurrentFile;
+            BuildFileLines(*Engine, CurrentFile, fileLines_, {nullptr, G1});
+        }
+        ShowPageCount();
+        SetGauge(G1, 0);
+        ShowStatus(lblStatus, QStringLiteral("Preview or Print the Current File"));
+    }
+}
+
+void TfrmMain::LUM1MenuClick(const QString& fileName) {
+    CurrentFile = fileName;
+    const TDisabledWindow disabled(this);
+    OpenSourceFile();
+}
+
+void TfrmMain::Exit1Click() {
+    close();
+}
+
+void TfrmMain::Contents1Click() {
+    Help().ShowTopic(0);
+}
+
+void TfrmMain::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::NoModifier) {
+        formatting_->popup(mapToGlobal(MenuBitBtn1->geometry().bottomLeft()));
+        return;
+    }
+    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+        Help().ShowTopic(kHelpContext);
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+void TfrmMain::closeEvent(QCloseEvent* event) {
+    // FormCloseQuery never refuses; then FormClose.
+    if (help_) help_->close();
+    if (JobKind != TJobKind::jkNone) {
+        Engine.reset();
+        ClearImages();
+    }
+    SourceMgt.reset();
+    event->accept();
+}
+
+} // namespace vellix

@@ -1,0 +1,119 @@
+#pragma once
+// The main window of the desktop program: the only long-lived window. It owns the layout
+// engine with the pages of the last build, the source model of the last project opened, the
+// text of a clipboard job and the controls that show progress; the commands that open,
+// build, preview and print a job are its handlers, called by the menus and tool buttons and
+// directly by the tests. Opening and building go through the job layer, as vellix-print's do.
+
+#include "job/PrintJob.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <QMainWindow>
+#include <QString>
+#include <QStringList>
+
+class QAction;
+class QFileDialog;
+class QLabel;
+class QMenu;
+
+namespace vellix {
+
+class TcGauge;
+class THelpWindow;
+class TLastUsedMenu;
+class TMenuBitBtn;
+class TPanelClock;
+class TSourceCodePrint;
+class TStatusLabel;
+
+class TfrmMain : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // `settingsPath` is the settings file the window and every build read.
+    explicit TfrmMain(const QString& settingsPath, QWidget* parent = nullptr);
+    ~TfrmMain() override;
+
+    // The state the commands work on.
+    TJobKind JobKind = TJobKind::jkNone;
+    std::unique_ptr<TSourceCodePrint> Engine;
+    std::unique_ptr<TSourceMgt> SourceMgt;
+    QString CurrentFile;
+    QString JobTitle;
+    std::optional<QStringList> ClipboardText;
+
+    // Controls, by the names the commands use.
+    TMenuBitBtn* cmdOpen = nullptr;
+    TMenuBitBtn* MenuBitBtn1 = nullptr; // Page
+    TMenuBitBtn* MenuBitBtn2 = nullptr; // Fonts
+    TMenuBitBtn* MenuBitBtn3 = nullptr; // Options
+    TMenuBitBtn* cmdVBProj = nullptr;
+    TMenuBitBtn* cmdPreview = nullptr;
+    TMenuBitBtn* cmdPrint = nullptr;
+    QLabel* lblPages = nullptr;
+    TcGauge* G1 = nullptr;
+    TStatusLabel* lblStatus = nullptr;
+    TPanelClock* PanelClock1 = nullptr;
+    QFileDialog* OD = nullptr;
+    TLastUsedMenu* LUM1 = nullptr;
+    QAction* Print1 = nullptr;
+    QAction* PrintPreview1 = nullptr;
+    QAction* RecentFiles1 = nullptr;
+    QAction* Fonts1 = nullptr;
+    QAction* PageSetup1 = nullptr;
+    QAction* Visual1 = nullptr;
+    QAction* LoadClipboard1 = nullptr;
+    QAction* AddOnClipboard1 = nullptr;
+    QAction* About1 = nullptr;
+
+    // The main window's help context.
+    static constexpr int kHelpContext = 7;
+
+    // Lets the user choose files and procedures of SourceMgt (the navigator); without one,
+    // a project with nothing chosen prints whole.
+    void SetProcedureChooser(std::function<void(TfrmMain&)> choose) {
+        chooseProcedures_ = std::move(choose);
+    }
+
+    const QString& SettingsPath() const { return settingsPath_; }
+    THelpWindow& Help();
+
+    // Opens CurrentFile as a project or a single file.
+    void OpenSourceFile();
+
+public slots:
+    void FormCreate();
+    void FormActivate();
+    void cmdOpenClick();
+    void cmdVBProjClick();
+    void cmdBuildPrintClick();
+    void Exit1Click();
+    void Contents1Click();
+    void LUM1MenuClick(const QString& fileName);
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void BuildMenus();
+    void BuildControls();
+    void ShowPageCount();
+    void SetPrintCommandsEnabled(bool enabled);
+    void ShowError(const QString& text);
+    // Opening a project or a single file; CurrentFile has passed the text test.
+    void OpenProject();
+    void OpenSingleFile(QStringList lines);
+
+    QMenu* formatting_ = nullptr;
+    std::function<void(TfrmMain&)> chooseProcedures_;
+    QString settingsPath_;
+    QStringList fileLines_;
+    std::unique_ptr<THelpWindow> help_;
+};
+
+} // namespace vellix

@@ -1,0 +1,31 @@
+// vellix: the desktop program.
+
+#include "gui/shell/MainWindow.h"
+#include "platform/settings/SettingsLocation.h"
+#include "platform/Yield.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QFontDatabase>
+#include <QMessageBox>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("vellix"));
+    QApplication::setApplicationDisplayName(QStringLiteral("The Vellix"));
+    QApplication::setApplicationVersion(QStringLiteral(VELLIX_VERSION));
+    QApplication::setDesktopFileName(QStringLiteral("vellix"));
+    // Long operations yield per line, file and page so that windows repaint and an abort
+    // button can be pressed; input waits until the operation is done.
+    vellix::SetYieldHandler(
+        [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
+
+    vellix::TfrmMain window(vellix::SettingsFilePath());
+    window.show();
+    if (!QFontDatabase::families().contains(QStringLiteral("Liberation Sans")))
+        QMessageBox::warning(&window, QStringLiteral("The Vellix"),
+                             QStringLiteral("The Liberation fonts are not installed; listings "
+                                            "set in \"arial\" will lay out with another face's "
+                                            "widths."));
+    return app.exec();
+}

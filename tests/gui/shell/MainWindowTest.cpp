@@ -1,0 +1,255 @@
+// The main window through its handlers: start-up, the open command with its dialog and its
+// refusals, single files and projects, the build command, recent files, help and closing.
+// Modal dialogs are answered from the test.
+
+#include "gui/shell/MainWindow.h"
+
+#include "gui/controls/Gauge.h"
+#include "gui/controls/MenuBitBtn.h"
+#include "gui/controls/StatusLabel.h"
+#include "gui/shell/HelpWindow.h"
+#include "gui/shell/LastUsedMenu.h"
+#include "job/BuildJob.h"
+#include "layout/SourceCodePrint.h"
+#include "platform/settings/IniFile.h"
+#include "platform/text/TextFile.h"
+#include "render/ImageRegistry.h"
+#include "TestSupport.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTimer>
+
+using namespace vellix;
+
+namespace {
+
+// Runs `answer` on the next modal window of type W that opens, from inside its event loop.
+// Several may wait at once: each takes only its own kind of window.
+template <typename W> void AnswerNextModal(std::function<void(W*)> answer) {
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, answer] {
+        if (auto* modal = qobject_cast<W*>(QApplication::activeModalWidget())) {
+            timer->stop();
+            timer->deleteLater();
+            answer(modal);
+        }
+    });
+    timer->start();
+}
+
+// Answers the next message box with OK and keeps its text.
+void CollectMessage(QString& text) {
+    AnswerNextModal<QMessageBox>([&text](QMessageBox* box) {
+        text = box->text();
+        box->close();
+    });
+}
+
+std::optional<QStringList> ReadLines(const QString& path) {
+    QStringList lines;
+    if (!ReadTextLines(path, lines)) return std::nullopt;
+    return lines;
+}
+
+class MainWindow : public ::testing::Test {
+protected:
+    test::ScratchDir dir;
+    std::unique_ptr<TfrmMain> window;
+
+    void SetUp() override { window = std::make_unique<TfrmMain>(dir.Path("Vellix.INI")); }
+
+    // Chooses `path` in the open dialog (or cancels it when empty) and runs the command.
+    void Open(const QString& path) {
+        AnswerNextModal<QFileDialog>([path](QFileDialog* od) {
+            if (path.isEmpty()) {
+                od->reject();
+                return;
+            }
+            // Typed into the name field as a user would, then Open.
+            od->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(path);
+            QMetaObject::invokeMethod(od, "accept");
+        });
+        window->cmdOpenClick();
+    }
+
+    QString Module(const QString& name) {
+        QByteArray text = "Attribute VB_Name = \"modDemo\"\r\n";
+        for (int i = 0; i < 80; ++i)
+            text += "Sub Step" + QByteArray::number(i) + " ()\r\n    x = 1\r\nEnd Sub\r\n";
+        return dir.WriteFile(name, text);
+    }
+
+    bool PrintCommandsEnabled() const {
+        return window->cmdPrint->isEnabled() && window->Print1->isEnabled() &&
+               window->cmdPreview->isEnabled() && window->PrintPreview1->isEnabled();
+    }
+};
+
+} // namespace
+
+TEST_F(MainWindow, StartsWithNothingToPrint) {
+    EXPECT_EQ(window->windowTitle(), "Vellix");
+    EXPECT_EQ(window->lblStatus->text(), "Choose a single file or a VB project to open.");
+    EXPECT_EQ(window->JobKind, TJobKind::jkNone);
+    EXPECT_FALSE(window->cmdPrint->isEnabled());
+    EXPECT_FALSE(window->Print1->isEnabled());
+    EXPECT_FALSE(window->cmdPreview->isEnabled());
+    EXPECT_FALSE(window->PrintPreview1->isEnabled());
+    EXPECT_FALSE(window->cmdVBProj->isEnabled());
+    EXPECT_TRUE(window->cmdOpen->isEnabled());
+    EXPECT_FALSE(window->lblPages->isVisible());
+    ASSERT_NE(window->Engine, nullptr);
+}
+
+TEST_F(MainWindow, OpeningAFileBuildsItAndRemembersWhereItWas) {
+    const QString path = Module("modDemo.bas");
+    Open(path);
+    EXPECT_EQ(window->JobKind, TJobKind::jkFile);
+    EXPECT_EQ(window->JobTitle, path);
+    EXPECT_GE(window->Engine->PageStore->PageCount(), 2);
+    EXPECT_EQ(window->lblPages->text(),
+              QString::number(window->Engine->PageStore->PageCount()) + " Pages");
+    EXPECT_EQ(window->lblStatus->text(), "Preview or Print the Current File");
+    EXPECT_EQ(window->G1->Progress(), 0);
+    EXPECT_TRUE(PrintCommandsEnabled());
+    EXPECT_FALSE(window->cmdVBProj->isEnabled());
+    EXPECT_TRUE(window->isEnabled());
+
+    const TIniFile ini(dir.Path("Vellix.INI"));
+    EXPECT_EQ(ini.ReadString("Dialogs-OD", "LoadDir", {}), QDir(dir.Path("")).absolutePath() + "/");
+    EXPECT_EQ(ini.ReadInteger("Dialogs-OD", "LoadFilter", 0), 1);
+    EXPECT_EQ(window->LUM1->Items().size(), 1);
+}
+
+TEST_F(MainWindow, TheOpenDialogStartsWhereTheLastChoiceWas) {
+    TIniFile ini(dir.Path("Vellix.INI"));
+    QDir().mkpath(dir.Path("src"));
+    ini.WriteString("Dialogs-OD", "LoadDir", dir.Path("src"));
+    ini.WriteInteger("Dialogs-OD", "LoadFilter", 3);
+    QString shownDir, shownFilter;
+    AnswerNextModal<QFileDialog>([&](QFileDialog* od) {
+        shownDir = od->directory().absolutePath();
+        shownFilter = od->selectedNameFilter();
+        od->reject();
+    });
+    window->cmdOpenClick();
+    EXPECT_EQ(shownDir, dir.Path("src"));
+    EXPECT_EQ(shownFilter, "Text Files (*.TXT)");
+}
+
+TEST_F(MainWindow, CancellingTheOpenDialogChangesNothing) {
+    Open(Module("modDemo.bas"));
+    const QString pages = window->lblPages->text();
+    const int count = window->Engine->PageStore->PageCount();
+    Open({});
+    EXPECT_EQ(window->lblPages->text(), pages);
+    EXPECT_EQ(window->Engine->PageStore->PageCount(), count);
+    EXPECT_EQ(window->JobKind, TJobKind::jkFile);
+}
+
+TEST_F(MainWindow, FilesThatAreNotTextOrTooLargeAreRefusedWithTheMessage) {
+    const QString files[] = {dir.WriteFile("data.bas", QByteArray("\x01\x02", 2)),
+                             dir.WriteFile("empty.bas", ""),
+                             dir.WriteFile("big.txt", QByteArray(200000, 'x')),
+                             dir.WriteFile("BIN.VBP", QByteArray("\x00\x01", 2))};
+    for (const QString& path : files) {
+        QString message;
+        CollectMessage(message);
+        Open(path);
+        EXPECT_EQ(message, "The file chosen (" + path +
+                               ") is either not a text file or over 200K. It cannot be processed.");
+        EXPECT_EQ(window->JobKind, TJobKind::jkNone);
+        EXPECT_TRUE(window->isEnabled());
+    }
+    EXPECT_EQ(window->LUM1->Items().size(), 0) << "a refused file is not a recent file";
+    Open(dir.WriteFile("fits.txt", QByteArray(199999, 'x')));
+    EXPECT_EQ(window->JobKind, TJobKind::jkFile);
+}
+
+TEST_F(MainWindow, AProjectOpensAndBuildsWithSubsEnabled) {
+    Open(test::SourcePath("examples/ledger/Ledger.vbp"));
+    EXPECT_EQ(window->JobKind, TJobKind::jkProject);
+    EXPECT_TRUE(window->cmdVBProj->isEnabled());
+    ASSERT_NE(window->SourceMgt, nullptr);
+    EXPECT_TRUE(window->SourceMgt->Analysed);
+    EXPECT_GE(window->Engine->PageStore->PageCount(), 2);
+    EXPECT_TRUE(PrintCommandsEnabled());
+    EXPECT_EQ(window->lblStatus->text(), "Preview or Print the Current File");
+
+    // A single file afterwards keeps the project's model but not Subs.
+    TSourceMgt* project = window->SourceMgt.get();
+    Open(Module("modDemo.bas"));
+    EXPECT_EQ(window->SourceMgt.get(), project);
+    EXPECT_FALSE(window->cmdVBProj->isEnabled());
+    EXPECT_EQ(window->JobKind, TJobKind::jkFile);
+}
+
+TEST_F(MainWindow, AnInvalidProjectDisablesTheButtonsAloneAndKeepsTheJob) {
+    Open(Module("modDemo.bas"));
+    const int pages = window->Engine->PageStore->PageCount();
+    QString message;
+    CollectMessage(message);
+    Open(dir.WriteFile("Bad.MAK", "Form1.frm\r\nModule1.bas\r\nno window sizes\r\n"));
+    EXPECT_EQ(message, "This is Not a Valid VB Project File.");
+    EXPECT_FALSE(window->cmdPrint->isEnabled());
+    EXPECT_FALSE(window->cmdPreview->isEnabled());
+    EXPECT_FALSE(window->cmdVBProj->isEnabled());
+    EXPECT_TRUE(window->Print1->isEnabled()) << "the menu items keep their state";
+    EXPECT_TRUE(window->PrintPreview1->isEnabled());
+    EXPECT_EQ(window->JobKind, TJobKind::jkFile);
+    EXPECT_EQ(window->Engine->PageStore->PageCount(), pages);
+}
+
+TEST_F(MainWindow, TheBuildCommandLaysTheJobOutOnAFreshEngine) {
+    Open(Module("modDemo.bas"));
+    TIniFile ini(dir.Path("Vellix.INI"));
+    ini.WriteString("PAGELAYOUT", "TwoPage", "0");
+    window->cmdBuildPrintClick();
+    // The pages are those of a build on a new engine, none left from the first build.
+    auto fresh = NewEngine(dir.Path("Vellix.INI"));
+    BuildFileLines(*fresh, window->CurrentFile, *ReadLines(window->CurrentFile), {});
+    EXPECT_EQ(window->Engine->PageStore->PageCount(), fresh->PageStore->PageCount());
+    EXPECT_FALSE(window->Engine->Settings.TwoPage) << "the new engine read the settings again";
+    EXPECT_FALSE(window->Engine->PageStore->Landscape());
+    EXPECT_EQ(window->lblPages->text(),
+              QString::number(window->Engine->PageStore->PageCount()) + " Pages");
+}
+
+TEST_F(MainWindow, ARecentFileReopensWithoutTheDialog) {
+    const QString a = Module("a.bas");
+    const QString b = Module("b.bas");
+    Open(a);
+    Open(b);
+    window->LUM1MenuClick(a);
+    EXPECT_EQ(window->CurrentFile, a);
+    EXPECT_EQ(window->JobTitle, a);
+    window.reset();
+    const TIniFile ini(dir.Path("Vellix.INI"));
+    EXPECT_EQ(ini.ReadString("RFU", "Item1", {}), a) << "saved when the window goes";
+    EXPECT_EQ(ini.ReadString("RFU", "Item2", {}), b);
+}
+
+TEST_F(MainWindow, HelpOpensOnTheContentsOrTheWindowsOwnTopic) {
+    window->Contents1Click();
+    EXPECT_EQ(window->Help().ShownPage(), "contents.html");
+    EXPECT_TRUE(window->Help().isVisible());
+    EXPECT_EQ(THelpWindow::TopicPage(TfrmMain::kHelpContext), "main.html");
+}
+
+TEST_F(MainWindow, ClosingReleasesTheEngineAndThePictures) {
+    Open(Module("modDemo.bas"));
+    RegisterImage(QImage(4, 4, QImage::Format_RGB32), "TEST_PICTURE");
+    window->show();
+    window->close();
+    EXPECT_EQ(window->Engine, nullptr);
+    EXPECT_FALSE(IsImageRegistered("TEST_PICTURE"));
+}
