@@ -4,25 +4,29 @@
 #include "gui/controls/MenuBitBtn.h"
 #include "gui/controls/PanelClock.h"
 #include "gui/controls/StatusLabel.h"
+#include "gui/navigator/FrmVBPrintJ.h"
 #include "gui/shell/HelpWindow.h"
 #include "gui/shell/LastUsedMenu.h"
 #include "job/BuildJob.h"
 #include "job/OpenJob.h"
-#include "job/Selection.h"
 #include "layout/SourceCodePrint.h"
 #include "platform/Progress.h"
 #include "platform/settings/IniFile.h"
+#include "platform/Yield.h"
 #include "render/ImageRegistry.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -71,6 +75,14 @@ TfrmMain::TfrmMain(const QString& settingsPath, QWidget* parent)
     BuildMenus();
     BuildControls();
     FormCreate();
+    // The windows that live as long as this one, hidden until used.
+    // Top-level, so that it stays usable while the main window is disabled for the command
+    // that shows it.
+    navigator_ = std::make_unique<TFrmVBPrintJ>();
+    navigator_->setWindowModality(Qt::ApplicationModal);
+    Navigator = navigator_.get();
+    connect(Navigator, &TFrmVBPrintJ::HelpRequested, this,
+            [this](int context) { Help().ShowTopic(context); });
 }
 
 TfrmMain::~TfrmMain() {
@@ -79,7 +91,8 @@ TfrmMain::~TfrmMain() {
 }
 
 THelpWindow& TfrmMain::Help() {
-    if (!help_) help_ = std::make_unique<THelpWindow>(this);
+    // Top-level: help is asked for from windows that run while this one is disabled.
+    if (!help_) help_ = std::make_unique<THelpWindow>();
     return *help_;
 }
 
@@ -167,6 +180,10 @@ void TfrmMain::BuildControls() {
     bold.setBold(true);
     lblPages->setFont(bold);
     lblPages->hide();
+    // Room for the count from the start, so the window keeps its size when it shows.
+    lblPages->setMinimumWidth(
+        lblPages->fontMetrics().horizontalAdvance(QStringLiteral("99999 Pages")));
+    lblPages->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     tools->addWidget(lblPages);
     column->addWidget(Panel1);
 
@@ -180,10 +197,11 @@ void TfrmMain::BuildControls() {
     lblStatus->setText(QStringLiteral("Choose a single file or a VB project to open."));
     statusBar()->addWidget(lblStatus, 1);
     PanelClock1 = new TPanelClock(this);
+    PanelClock1->setMinimumWidth(PanelClock1->width());
     statusBar()->addPermanentWidget(PanelClock1);
     statusBar()->setSizeGripEnabled(false);
 
-    OD = new QFileDialog(this, QStringLiteral("Open"));
+    OD = new QFileDialog(this, QStringLiteral("Open"), QDir::homePath());
     OD->setOption(QFileDialog::DontUseNativeDialog);
     OD->setFileMode(QFileDialog::ExistingFile);
     OD->setNameFilters({QStringLiteral("VB Projects (*.MAK *.VBP)"),
@@ -197,6 +215,12 @@ void TfrmMain::FormCreate() {
     SetPrintCommandsEnabled(false);
     JobKind = TJobKind::jkNone;
     cmdVBProj->setEnabled(false);
+    // A small window of fixed size in the middle of the screen, as the program has always
+    // been; it takes the size its contents ask for, in any font.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    adjustSize();
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
     raise();
 }
 
@@ -215,7 +239,12 @@ void TfrmMain::SetPrintCommandsEnabled(bool enabled) {
 }
 
 void TfrmMain::ShowError(const QString& text) {
-    QMessageBox::critical(this, QApplication::applicationDisplayName(), text);
+    // A window of its own: the main window may be disabled while a command runs, and a box it
+    // owned would be disabled with it, leaving nothing the user could press.
+    QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(), text,
+                    QMessageBox::Ok);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
 }
 
 void TfrmMain::ShowPageCount() {
@@ -285,11 +314,11 @@ void TfrmMain::OpenProject() {
     }
     SourceMgt = std::move(job.Model);
     JobTitle = CurrentFile;
+    Navigator->EmptySelectionOutline();
     cmdVBProjClick();
     JobKind = TJobKind::jkProject;
     cmdVBProj->setEnabled(true);
     LUM1->Add(CurrentFile);
-    JobTitle = CurrentFile;
 }
 
 void TfrmMain::OpenSingleFile(QStringList lines) {
@@ -311,23 +340,20 @@ void TfrmMain::cmdVBProjClick() {
     if (!SourceMgt) return;
     JobKind = TJobKind::jkProject;
     cmdVBProj->setEnabled(true);
-    {
-        const TDisabledWindow disabled(this);
-        if (!SourceMgt->Analysed) SourceMgt->Analyze(lblStatus, G1);
-        if (chooseProcedures_) {
-            ShowStatus(lblStatus,
-                       QStringLiteral("Loading the Functions into the Outline Selector"));
-            chooseProcedures_(*this);
-        } else {
-            bool anything = false;
-            for (const auto& file : SourceMgt->Files)
-                anything = anything || TSourceMgt::FileHasSelection(*file);
-            if (!anything) SelectEverything(*SourceMgt);
-        }
-        ShowStatus(lblStatus, QString());
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        cmdBuildPrintClick();
+    const TDisabledWindow disabled(this);
+    if (!SourceMgt->Analysed) {
+        SourceMgt->Analyze(lblStatus, G1);
+        Navigator->lblProjName->setText(QFileInfo(JobTitle).fileName());
     }
+    if (Navigator->isVisible()) Navigator->hide();
+    Yield();
+    ShowStatus(lblStatus, QStringLiteral("Loading the Functions into the Outline Selector"));
+    Navigator->BuildOutline(*SourceMgt, G1, lblStatus, *Navigator->OLSource);
+    ShowStatus(lblStatus, QString());
+    // Closed by OK or in any other way, the navigator's marks are what gets built.
+    Navigator->exec();
+    Yield();
+    cmdBuildPrintClick();
 }
 
 void TfrmMain::cmdBuildPrintClick() {

@@ -7,7 +7,6 @@
 
 #include "job/PrintJob.h"
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <QMainWindow>
@@ -22,6 +21,7 @@ class QMenu;
 namespace vellix {
 
 class TcGauge;
+class TFrmVBPrintJ;
 class THelpWindow;
 class TLastUsedMenu;
 class TMenuBitBtn;
@@ -72,11 +72,8 @@ public:
     // The main window's help context.
     static constexpr int kHelpContext = 7;
 
-    // Lets the user choose files and procedures of SourceMgt (the navigator); without one,
-    // a project with nothing chosen prints whole.
-    void SetProcedureChooser(std::function<void(TfrmMain&)> choose) {
-        chooseProcedures_ = std::move(choose);
-    }
+    // The print job navigator, made with the window and hidden until the Subs command.
+    TFrmVBPrintJ* Navigator = nullptr;
 
     const QString& SettingsPath() const { return settingsPath_; }
     THelpWindow& Help();
@@ -110,10 +107,10 @@ private:
     void OpenSingleFile(QStringList lines);
 
     QMenu* formatting_ = nullptr;
-    std::function<void(TfrmMain&)> chooseProcedures_;
     QString settingsPath_;
     QStringList fileLines_;
     std::unique_ptr<THelpWindow> help_;
+    std::unique_ptr<TFrmVBPrintJ> navigator_;
 };
 
 } // namespace vellix

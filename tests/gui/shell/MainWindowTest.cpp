@@ -6,7 +6,10 @@
 
 #include "gui/controls/Gauge.h"
 #include "gui/controls/MenuBitBtn.h"
+#include "gui/controls/outline/Outline.h"
 #include "gui/controls/StatusLabel.h"
+#include "gui/navigator/FrmVBPrintJ.h"
+#include "gui/navigator/PrintSelection.h"
 #include "gui/shell/HelpWindow.h"
 #include "gui/shell/LastUsedMenu.h"
 #include "job/BuildJob.h"
@@ -49,6 +52,7 @@ template <typename W> void AnswerNextModal(std::function<void(W*)> answer) {
 // Answers the next message box with OK and keeps its text.
 void CollectMessage(QString& text) {
     AnswerNextModal<QMessageBox>([&text](QMessageBox* box) {
+        EXPECT_TRUE(box->isEnabled()) << "the box can be answered";
         text = box->text();
         box->close();
     });
@@ -86,6 +90,16 @@ protected:
         for (int i = 0; i < 80; ++i)
             text += "Sub Step" + QByteArray::number(i) + " ()\r\n    x = 1\r\nEnd Sub\r\n";
         return dir.WriteFile(name, text);
+    }
+
+    // Answers the navigator when it opens: `pick` chooses (by the navigator's own commands),
+    // then the close box ends it, which builds what was chosen.
+    void WhenTheNavigatorOpens(std::function<void(TFrmVBPrintJ&)> pick) {
+        AnswerNextModal<TFrmVBPrintJ>([pick](TFrmVBPrintJ* navigator) {
+            EXPECT_TRUE(navigator->isEnabled()) << "the navigator can be used";
+            pick(*navigator);
+            navigator->close();
+        });
     }
 
     bool PrintCommandsEnabled() const {
@@ -175,15 +189,33 @@ TEST_F(MainWindow, FilesThatAreNotTextOrTooLargeAreRefusedWithTheMessage) {
     EXPECT_EQ(window->JobKind, TJobKind::jkFile);
 }
 
-TEST_F(MainWindow, AProjectOpensAndBuildsWithSubsEnabled) {
+TEST_F(MainWindow, AProjectOpensTheNavigatorAndBuildsWhatWasChosen) {
+    QString label;
+    int firstFileNode = 0;
+    WhenTheNavigatorOpens([&](TFrmVBPrintJ& navigator) {
+        label = navigator.lblProjName->text();
+        firstFileNode = 1;
+        navigator.Selection().AddToSelection(firstFileNode);
+    });
     Open(test::SourcePath("examples/ledger/Ledger.vbp"));
+    EXPECT_EQ(label, "Ledger.vbp");
     EXPECT_EQ(window->JobKind, TJobKind::jkProject);
     EXPECT_TRUE(window->cmdVBProj->isEnabled());
     ASSERT_NE(window->SourceMgt, nullptr);
     EXPECT_TRUE(window->SourceMgt->Analysed);
-    EXPECT_GE(window->Engine->PageStore->PageCount(), 2);
+    EXPECT_TRUE(TSourceMgt::FileHasSelection(*window->SourceMgt->Files.front()));
+    EXPECT_FALSE(TSourceMgt::FileHasSelection(*window->SourceMgt->Files.back()));
+    EXPECT_GE(window->Engine->PageStore->PageCount(), 1);
     EXPECT_TRUE(PrintCommandsEnabled());
     EXPECT_EQ(window->lblStatus->text(), "Preview or Print the Current File");
+
+    // Subs again keeps the marks and the selection outline and builds anew.
+    int selected = 0;
+    WhenTheNavigatorOpens(
+        [&](TFrmVBPrintJ& navigator) { selected = navigator.OLSelection->ItemCount(); });
+    window->cmdVBProjClick();
+    EXPECT_GT(selected, 0);
+    EXPECT_TRUE(TSourceMgt::FileHasSelection(*window->SourceMgt->Files.front()));
 
     // A single file afterwards keeps the project's model but not Subs.
     TSourceMgt* project = window->SourceMgt.get();
