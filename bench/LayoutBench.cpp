@@ -6,6 +6,7 @@
 #include "ModuleGenerator.h"
 #include "platform/text/TextDecoding.h"
 #include "platform/text/TextFile.h"
+#include "reports/Reports.h"
 
 #include <benchmark/benchmark.h>
 #include <QFile>
@@ -22,7 +23,7 @@ void Run(benchmark::State& state, const QStringList& lines, const QString& setti
         TSourceCodePrint engine;
         engine.LoadSettings(settings);
         engine.SetPageSize(TFont("arial", 10), TPen{}, TBrush{});
-        engine.BuildLines(nullptr, lines);
+        engine.BuildLines(nullptr, lines, TReports());
         pages = engine.PageStore->PageCount();
         benchmark::DoNotOptimize(pages);
     }

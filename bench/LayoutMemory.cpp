@@ -7,6 +7,7 @@
 #include "layout/SourceCodePrint.h"
 #include "ModuleGenerator.h"
 #include "render/VirtCanvas.h"
+#include "reports/Reports.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -58,7 +59,7 @@ int main(int argc, char** argv) {
     const double before = PeakMegabytes();
     QElapsedTimer timer;
     timer.start();
-    engine.BuildFile(path, nullptr);
+    engine.BuildFile(path, nullptr, TReports());
     const qint64 elapsed = timer.elapsed();
     const double after = PeakMegabytes();
 

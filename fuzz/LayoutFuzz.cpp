@@ -13,6 +13,7 @@
 #include "platform/text/TextDecoding.h"
 #include "platform/text/TextFile.h"
 #include "render/VirtCanvas.h"
+#include "reports/Reports.h"
 
 #include <array>
 #include <fuzzer/FuzzedDataProvider.h>
@@ -198,7 +199,7 @@ void BuildProject(TSourceCodePrint& engine, const QStringList& lines, int files,
             file.Procs[p].Selected = (marks[f] >> (1 + p % 7)) & 1;
         procedures += static_cast<int>(file.Procs.size());
     }
-    engine.BuildSelection(nullptr, model, nullptr);
+    engine.BuildSelection(nullptr, model, nullptr, TReports());
     CheckPages(engine, lines, false, procedures);
     for (const auto& file : model.Files) {
         // The text of a file that was laid out goes when its layout is done.
@@ -234,12 +235,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     case TBuild::Lines:
         engine.ProcName = QStringLiteral("Clipboard");
         engine.FileName = QStringLiteral("Clipboard");
-        engine.BuildLines(nullptr, lines);
+        engine.BuildLines(nullptr, lines, TReports());
         CheckPages(engine, lines, true, 0);
         break;
     case TBuild::File:
         engine.BuildFile(fuzz::WriteScratchFile(QStringLiteral("layout/Module.bas"), source),
-                         nullptr);
+                         nullptr, TReports());
         CheckPages(engine, lines, true, 0);
         break;
     case TBuild::Project:

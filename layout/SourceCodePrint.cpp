@@ -12,7 +12,6 @@
 #include "platform/text/TextFile.h"
 #include "platform/Yield.h"
 #include "render/VirtCanvas.h"
-#include "reports/Reports.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -36,7 +35,7 @@ int TSourceCodePrint::PageHeight() const {
     return Canvas().PageRect().Height();
 }
 
-TSourceCodePrint::TPageBox TSourceCodePrint::PageBox() const {
+TPageBox TSourceCodePrint::PageBox() const {
     return {PageWidth(),        PageHeight(),         Settings.MarginLeft,
             Settings.MarginTop, Settings.MarginRight, Settings.MarginBottom};
 }
@@ -126,19 +125,30 @@ void TSourceCodePrint::NameAfterFile(const TSourceFile& file) {
     }
 }
 
-void TSourceCodePrint::BuildSelection(TStatusSink* status, TSourceMgt& model,
-                                      TProgressGauge* gauge) {
+TPageBox TSourceCodePrint::ReportPageBox() {
+    ConvertMargins();
+    return PageBox();
+}
+
+void TSourceCodePrint::TitlePage(const TReportPages& reports) {
+    // The margins are converted on the title page's size, before any frame is drawn.
+    reports.DrawTitlePage(*PageStore, Settings, ReportPageBox(), date_);
+}
+
+void TSourceCodePrint::BuildSelection(TStatusSink* status, TSourceMgt& model, TProgressGauge* gauge,
+                                      const TReportPages& reports) {
     // The analysis leaves its last file loaded; the build holds only the file it lays out.
     model.ReleaseAllLines();
     SetGauge(gauge, 0);
-    if (Settings.TitlePage) DrawTitlePage(*this);
+    if (Settings.TitlePage) TitlePage(reports);
     if (Settings.TableOfContents) {
         // Every file's entry is known now, so the contents get all the pages they need.
         const auto entries =
             std::count_if(model.Files.begin(), model.Files.end(),
                           [](const auto& f) { return TSourceMgt::FileHasSelection(*f); });
         contentsPage_ = PageStore->CurrentPage();
-        contentsPages_ = TableOfContentsPages(*this, static_cast<int>(entries));
+        contentsPages_ =
+            reports.TableOfContentsPages(Settings, ReportPageBox(), static_cast<int>(entries));
         contentsFont_ = Settings.HeaderFont;
         for (int i = 0; i < contentsPages_; ++i)
             PageStore->AddPage();
@@ -178,24 +188,27 @@ void TSourceCodePrint::BuildSelection(TStatusSink* status, TSourceMgt& model,
             LayOutLine(lines[LineIndex], count, file.get(), gauge);
     }
 
-    if (Settings.FunctionIndex) BuildFunctionIndex(*this, model);
+    if (Settings.FunctionIndex) reports.BuildFunctionIndex(*PageStore, ReportPageBox(), model);
     if (Settings.AnyBracket) DrawBrackets();
     SetGauge(gauge, 100);
     if (Settings.TableOfContents)
-        DrawTableOfContents(*this, model, contentsPage_, contentsPages_, contentsFont_);
+        reports.DrawTableOfContents(*PageStore, Settings, ReportPageBox(), model, contentsPage_,
+                                    contentsPages_, contentsFont_);
 }
 
-void TSourceCodePrint::BuildFile(const QString& fileName, TProgressGauge* gauge) {
+void TSourceCodePrint::BuildFile(const QString& fileName, TProgressGauge* gauge,
+                                 const TReportPages& reports) {
     FileName = fileName;
     QStringList lines;
     ReadTextLines(fileName, lines);
-    BuildLines(gauge, lines);
+    BuildLines(gauge, lines, reports);
 }
 
-void TSourceCodePrint::BuildLines(TProgressGauge* gauge, const QStringList& lines) {
+void TSourceCodePrint::BuildLines(TProgressGauge* gauge, const QStringList& lines,
+                                  const TReportPages& reports) {
     SetGauge(gauge, 0);
     if (Settings.TitlePage) {
-        DrawTitlePage(*this);
+        TitlePage(reports);
         NameCurrentPage();
     }
     DrawPageFrame();

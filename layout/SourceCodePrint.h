@@ -2,10 +2,12 @@
 // The layout engine: turns source lines into framed pages on the recording canvas of its
 // page store. Coordinates are page units (96 per inch on a Letter page, origin top left,
 // y down). One engine serves one build; the caller makes a new one for the next build.
-// The engine owns its settings and its page store; it only borrows the source model.
+// The engine owns its settings and its page store; it only borrows the source model and the
+// reports (layout/ReportPages.h), which the caller of a build passes in.
 
 #include "layout/BracketRecord.h"
 #include "layout/PrintSettings.h"
+#include "layout/ReportPages.h"
 #include "render/PageStorage.h"
 
 #include <initializer_list>
@@ -61,12 +63,16 @@ public:
     // Sets up the current (first) page's canvas with the page size and this style.
     void SetPageSize(const TFont& font, const TPen& pen, const TBrush& brush);
 
-    // The project build: every marked file and procedure of the model.
-    void BuildSelection(TStatusSink* status, TSourceMgt& model, TProgressGauge* gauge);
-    // One text file laid out whole; FileName becomes the given name.
-    void BuildFile(const QString& fileName, TProgressGauge* gauge);
-    // One list of lines (clipboard text: set ProcName and FileName first).
-    void BuildLines(TProgressGauge* gauge, const QStringList& lines);
+    // The project build: every marked file and procedure of the model, with the title page,
+    // contents and function index the settings ask for, drawn by `reports`.
+    void BuildSelection(TStatusSink* status, TSourceMgt& model, TProgressGauge* gauge,
+                        const TReportPages& reports);
+    // One text file laid out whole; FileName becomes the given name. Of the reports only the
+    // title page, when the settings ask for it.
+    void BuildFile(const QString& fileName, TProgressGauge* gauge, const TReportPages& reports);
+    // One list of lines (clipboard text: set ProcName and FileName first); the title page as
+    // BuildFile.
+    void BuildLines(TProgressGauge* gauge, const QStringList& lines, const TReportPages& reports);
 
     // Steps the companion features call.
     void DrawPageFrame();
@@ -82,11 +88,8 @@ public:
     int PageWidth() const;
     int PageHeight() const;
 
-    // The current page's size and its margins in page units, as the frame and the
-    // decorations read them.
-    struct TPageBox {
-        int W, H, Left, Top, Right, Bottom;
-    };
+    // The current page's size and its margins in page units, as the frame, the decorations
+    // and the reports read them.
     TPageBox PageBox() const;
 
 private:
@@ -95,6 +98,9 @@ private:
     void RuleBeforeProcedure();
     void RecordProcedurePage(TSourceFile& file, const QString& name);
     void NameCurrentPage();
+    void TitlePage(const TReportPages& reports);
+    // The page box with the margins converted first, as every report is handed it.
+    TPageBox ReportPageBox();
     void DrawTwoPageFrame();
     void DrawOnePageFrame();
     // The header or footer text, with its font lowered by 2 points once when too wide.

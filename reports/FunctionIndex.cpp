@@ -1,6 +1,6 @@
-#include "layout/SourceCodePrint.h"
 #include "model/SourceMgt.h"
 #include "platform/Rounding.h"
+#include "render/PageStorage.h"
 #include "render/VirtCanvas.h"
 #include "reports/Reports.h"
 
@@ -45,18 +45,16 @@ QStringList FunctionIndexEntries(const TSourceMgt& model) {
     return entries;
 }
 
-void BuildFunctionIndex(TSourceCodePrint& engine, const TSourceMgt& model) {
-    DrawFunctionIndex(engine, FunctionIndexEntries(model));
+void BuildFunctionIndex(TPageStorage& store, const TPageBox& box, const TSourceMgt& model) {
+    DrawFunctionIndex(store, box, FunctionIndexEntries(model));
 }
 
-void DrawFunctionIndex(TSourceCodePrint& engine, const QStringList& entries) {
-    const TPrintSettings& s = engine.Settings;
-    const int w = engine.PageWidth();
-    TPageStorage& store = *engine.PageStore;
+void DrawFunctionIndex(TPageStorage& store, const TPageBox& box, const QStringList& entries) {
+    const int w = box.W;
 
-    TPen pen = engine.Canvas().Pen();
+    TPen pen = store.CurrentCanvas().Pen();
     pen.Color = kBlack;
-    engine.Canvas().SetPen(&pen);
+    store.CurrentCanvas().SetPen(&pen);
 
     const TFont letterFont = IndexFont(12, true, true);
     const TFont entryFont = IndexFont(12, false, false);
@@ -68,14 +66,14 @@ void DrawFunctionIndex(TSourceCodePrint& engine, const QStringList& entries) {
     g.EntryHeight = store.TextHeight(QStringLiteral("X"));
     store.SetFont(&letterFont);
     g.LetterHeight = store.TextHeight(QStringLiteral("X"));
-    g.TitleLine = g.LetterHeight + s.MarginTop;
-    g.BottomLimit = engine.PageHeight() - s.MarginBottom - 30;
+    g.TitleLine = g.LetterHeight + box.Top;
+    g.BottomLimit = box.H - box.Bottom - 30;
 
     const auto heading = [&](int lift) {
-        store.MoveTo(s.MarginLeft, g.TitleLine + 4);
-        store.LineTo(w - s.MarginRight, g.TitleLine + 4);
+        store.MoveTo(box.Left, g.TitleLine + 4);
+        store.LineTo(w - box.Right, g.TitleLine + 4);
         store.SetFont(&titleFont);
-        store.TextOut(s.MarginLeft, g.TitleLine - g.LetterHeight - lift, kTitle);
+        store.TextOut(box.Left, g.TitleLine - g.LetterHeight - lift, kTitle);
         store.SetPageName(kTitle);
     };
     heading(0);
@@ -84,23 +82,23 @@ void DrawFunctionIndex(TSourceCodePrint& engine, const QStringList& entries) {
     for (const QString& entry : entries)
         widest = std::max(widest, store.TextWidth(entry.section(u',', 0, 0)));
     g.ColumnWidth = store.TextWidth(QStringLiteral("9999")) + widest + 30;
-    const int across = w - s.MarginLeft - s.MarginRight;
+    const int across = w - box.Left - box.Right;
     // A name too wide for one column between the margins still gets one column.
     g.Columns = std::max(1, across / std::max(g.ColumnWidth, 1));
     const auto columnX = [&](int column) {
-        return s.MarginLeft +
+        return box.Left +
                static_cast<int>(Round(static_cast<double>(across) * (column - 1) / g.Columns));
     };
 
     int y = g.LetterHeight + g.TitleLine;
-    int x = s.MarginLeft;
+    int x = box.Left;
     int column = 1;
     QChar last = u' ';
     const auto nextColumn = [&] {
         if (column == g.Columns) {
             store.AddPage();
             heading(2);
-            x = s.MarginLeft;
+            x = box.Left;
             column = 1;
         } else {
             ++column;

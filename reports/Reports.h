@@ -1,32 +1,55 @@
 #pragma once
 // The pages a project build adds around its code: a title page first, a table of contents
-// (drawn last, on pages reserved at the start) and a function index after the code.
-// Everything is drawn in page units on the engine's page store.
+// (drawn last, on pages reserved at the start) and a function index after the code. They get
+// what they draw with — the page store, the print settings, the page geometry and the files
+// and procedures with their pages — never the engine. Everything is drawn in page units
+// (96 per inch on a Letter page, origin top left, y down) on the store's pages; nothing is
+// kept.
 
+#include "layout/ReportPages.h"
 #include "platform/drawing/Graphics.h"
 
+#include <QString>
 #include <QStringList>
 
 namespace vellix {
 
-class TSourceCodePrint;
+class TPageStorage;
 class TSourceMgt;
+struct TPrintSettings;
+
+// The reports as the engine calls them: a caller starts a build with
+//     engine.BuildSelection(status, model, gauge, TReports());
+class TReports final : public TReportPages {
+public:
+    void DrawTitlePage(TPageStorage& store, const TPrintSettings& settings, const TPageBox& page,
+                       const QString& date) const override;
+    int TableOfContentsPages(const TPrintSettings& settings, const TPageBox& page,
+                             int entries) const override;
+    void DrawTableOfContents(TPageStorage& store, const TPrintSettings& settings,
+                             const TPageBox& page, const TSourceMgt& model, int firstPage,
+                             int pages, const TFont& countedWith) const override;
+    void BuildFunctionIndex(TPageStorage& store, const TPageBox& page,
+                            const TSourceMgt& model) const override;
+};
 
 // The cover on the current page; ends by appending the next page.
-void DrawTitlePage(TSourceCodePrint& engine);
+void DrawTitlePage(TPageStorage& store, const TPrintSettings& settings, const TPageBox& page,
+                   const QString& date);
 
 // How many pages the contents of `entries` files need (at least 1).
-int TableOfContentsPages(TSourceCodePrint& engine, int entries);
+int TableOfContentsPages(const TPrintSettings& settings, const TPageBox& page, int entries);
 
 // The contents on the pages reserved for them, starting at `firstPage`; every file with
 // something selected, with the page its listing begins on. `countedWith` is the header font
 // the pages were counted in.
-void DrawTableOfContents(TSourceCodePrint& engine, const TSourceMgt& model, int firstPage,
-                         int pages, const TFont& countedWith);
+void DrawTableOfContents(TPageStorage& store, const TPrintSettings& settings, const TPageBox& page,
+                         const TSourceMgt& model, int firstPage, int pages,
+                         const TFont& countedWith);
 
 // "Name,page" for every selected procedure, sorted as the index shows them.
 QStringList FunctionIndexEntries(const TSourceMgt& model);
-void BuildFunctionIndex(TSourceCodePrint& engine, const TSourceMgt& model);
-void DrawFunctionIndex(TSourceCodePrint& engine, const QStringList& entries);
+void BuildFunctionIndex(TPageStorage& store, const TPageBox& page, const TSourceMgt& model);
+void DrawFunctionIndex(TPageStorage& store, const TPageBox& page, const QStringList& entries);
 
 } // namespace vellix

@@ -1,6 +1,7 @@
-#include "layout/SourceCodePrint.h"
+#include "layout/PrintSettings.h"
 #include "model/SourceMgt.h"
 #include "platform/Rounding.h"
+#include "render/PageStorage.h"
 #include "render/VirtCanvas.h"
 #include "reports/Reports.h"
 
@@ -22,11 +23,11 @@ struct TContentsGeometry {
     int EntriesPerColumn = 0;
 };
 
-TContentsGeometry Geometry(const TSourceCodePrint& engine, int entryHeight, int entries) {
-    const int h = engine.PageHeight();
+TContentsGeometry Geometry(const TPageBox& page, int entryHeight, int entries) {
+    const int h = page.H;
     TContentsGeometry g;
     g.Top = static_cast<int>(Round(h / 5.0));
-    g.Bottom = h - engine.Settings.MarginBottom - 2 * entryHeight;
+    g.Bottom = h - page.Bottom - 2 * entryHeight;
     g.Spacing =
         entries > 0 ? static_cast<int>(Round(static_cast<double>(g.Bottom - g.Top) / entries)) : 0;
     if (g.Spacing < entryHeight + 5) {
@@ -52,33 +53,29 @@ int SelectedFiles(const TSourceMgt& model) {
 }
 
 // The title with its underline, on the current page.
-void DrawHeading(TSourceCodePrint& engine) {
-    TVirtCanvas& canvas = engine.Canvas();
-    TFont font = engine.Settings.HeaderFont;
+void DrawHeading(TVirtCanvas& canvas, const TFont& header, const TPageBox& page) {
+    TFont font = header;
     font.SetSize(font.Size() + 12);
     canvas.SetFont(&font);
     const int l = std::abs(canvas.FontHeight());
     const int width = canvas.TextWidth(kTitle);
-    const int x = static_cast<int>(Round(engine.PageWidth() / 2.0) - Round(width / 2.0));
-    int y = static_cast<int>(Round(engine.PageHeight() / 8.0) - Trunc(l / 2.0));
+    const int x = static_cast<int>(Round(page.W / 2.0) - Round(width / 2.0));
+    int y = static_cast<int>(Round(page.H / 8.0) - Trunc(l / 2.0));
     canvas.TextOut(x, y, kTitle);
     y += static_cast<int>(Round(l * 1.35));
     canvas.MoveTo(x, y);
     canvas.LineTo(x + width, y);
 }
 
-void DrawClosingRule(TSourceCodePrint& engine) {
-    const TPrintSettings& s = engine.Settings;
-    TVirtCanvas& canvas = engine.Canvas();
-    const int y = engine.PageHeight() - s.MarginBottom;
-    canvas.MoveTo(s.MarginLeft, y);
-    canvas.LineTo(engine.PageWidth() - s.MarginRight, y);
+void DrawClosingRule(TVirtCanvas& canvas, const TPageBox& page) {
+    const int y = page.H - page.Bottom;
+    canvas.MoveTo(page.Left, y);
+    canvas.LineTo(page.W - page.Right, y);
 }
 
-int PagesFor(TSourceCodePrint& engine, const TFont& header, int entries) {
-    engine.ConvertMargins();
+int PagesFor(const TPageBox& page, const TFont& header, int entries) {
     const int l = std::abs(EntryFont(header).Height());
-    const TContentsGeometry g = Geometry(engine, l, entries);
+    const TContentsGeometry g = Geometry(page, l, entries);
     if (!g.TwoColumns) return 1;
     const int perPage = 2 * g.EntriesPerColumn;
     return std::max(1, (entries + perPage - 1) / perPage);
@@ -86,39 +83,39 @@ int PagesFor(TSourceCodePrint& engine, const TFont& header, int entries) {
 
 } // namespace
 
-int TableOfContentsPages(TSourceCodePrint& engine, int entries) {
-    return PagesFor(engine, engine.Settings.HeaderFont, entries);
+int TableOfContentsPages(const TPrintSettings& settings, const TPageBox& page, int entries) {
+    return PagesFor(page, settings.HeaderFont, entries);
 }
 
-void DrawTableOfContents(TSourceCodePrint& engine, const TSourceMgt& model, int firstPage,
-                         int pages, const TFont& countedWith) {
-    const TPrintSettings& s = engine.Settings;
-    const int w = engine.PageWidth();
+void DrawTableOfContents(TPageStorage& store, const TPrintSettings& s, const TPageBox& box,
+                         const TSourceMgt& model, int firstPage, int pages,
+                         const TFont& countedWith) {
+    const int w = box.W;
     const int entries = SelectedFiles(model);
     // A header too wide for its page lowers the header font while the code is laid out; in the
     // smaller font the entries would leave some of the pages counted for them blank.
-    const TFont entryFont = EntryFont(PagesFor(engine, s.HeaderFont, entries) < pages
+    const TFont entryFont = EntryFont(PagesFor(box, s.HeaderFont, entries) < pages
                                           ? countedWith
                                           : static_cast<const TFont&>(s.HeaderFont));
     int page = firstPage;
     const auto startPage = [&] {
-        engine.PageStore->SelectPage(page);
-        engine.PageStore->SetPageName(QStringLiteral("Table of Contents"));
-        DrawHeading(engine);
-        engine.Canvas().SetFont(&entryFont);
+        store.SelectPage(page);
+        store.SetPageName(QStringLiteral("Table of Contents"));
+        DrawHeading(store.CurrentCanvas(), s.HeaderFont, box);
+        store.CurrentCanvas().SetFont(&entryFont);
     };
     startPage();
-    TVirtCanvas* canvas = &engine.Canvas();
+    TVirtCanvas* canvas = &store.CurrentCanvas();
     const int l = std::abs(canvas->FontHeight());
-    const TContentsGeometry g = Geometry(engine, l, entries);
+    const TContentsGeometry g = Geometry(box, l, entries);
 
     int widest = 0;
     for (const auto& file : model.Files)
         widest = std::max(widest, canvas->TextWidth(file->FileName));
 
     const int firstColumnNumbers = static_cast<int>(Round(w / 2.0)) - 15;
-    const int lastColumnNumbers = w - s.MarginRight - 15;
-    int x = s.MarginLeft;
+    const int lastColumnNumbers = w - box.Right - 15;
+    int x = box.Left;
     int y = g.Top;
     int p = g.TwoColumns ? firstColumnNumbers : lastColumnNumbers;
     bool secondColumn = false;
@@ -143,17 +140,17 @@ void DrawTableOfContents(TSourceCodePrint& engine, const TSourceMgt& model, int 
             secondColumn = true;
         } else if (left > 0 && page < firstPage + pages - 1) {
             // Past two columns the list goes on on the next reserved page, never off this one.
-            DrawClosingRule(engine);
+            DrawClosingRule(*canvas, box);
             ++page;
             startPage();
-            canvas = &engine.Canvas();
-            x = s.MarginLeft;
+            canvas = &store.CurrentCanvas();
+            x = box.Left;
             y = g.Top;
             p = firstColumnNumbers;
             secondColumn = false;
         }
     }
-    DrawClosingRule(engine);
+    DrawClosingRule(*canvas, box);
 }
 
 } // namespace vellix

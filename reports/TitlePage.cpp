@@ -1,5 +1,6 @@
-#include "layout/SourceCodePrint.h"
+#include "layout/PrintSettings.h"
 #include "platform/Rounding.h"
+#include "render/PageStorage.h"
 #include "render/VirtCanvas.h"
 #include "reports/Reports.h"
 
@@ -16,13 +17,12 @@ int Centred(TVirtCanvas& canvas, double x, const QString& text) {
 
 } // namespace
 
-void DrawTitlePage(TSourceCodePrint& engine) {
-    engine.ConvertMargins();
-    engine.PageStore->SetPageName(QStringLiteral("Title Page"));
-    TVirtCanvas& canvas = engine.Canvas();
-    const double w = engine.PageWidth();
-    const double h = engine.PageHeight();
-    const TPrintSettings& s = engine.Settings;
+void DrawTitlePage(TPageStorage& store, const TPrintSettings& s, const TPageBox& page,
+                   const QString& date) {
+    store.SetPageName(QStringLiteral("Title Page"));
+    TVirtCanvas& canvas = store.CurrentCanvas();
+    const double w = page.W;
+    const double h = page.H;
 
     TFont font = s.HeaderFont;
     const auto use = [&](int points) {
@@ -46,10 +46,9 @@ void DrawTitlePage(TSourceCodePrint& engine) {
     const QString heading = QStringLiteral("Code Listing From");
     canvas.TextOut(Centred(canvas, w / 4 * 3, heading), y, heading);
     y += l + 5;
-    const QString date = engine.BuildDate();
     canvas.TextOut(Centred(canvas, w / 4 * 3, date), y, date);
 
-    engine.PageStore->AddPage();
+    store.AddPage();
 }
 
 } // namespace vellix

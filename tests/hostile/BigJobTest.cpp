@@ -2,6 +2,7 @@
 // drawn: the layout is what grows with the file.
 
 #include "EngineSupport.h"
+#include "reports/Reports.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -45,7 +46,7 @@ TEST(BigJob, AMillionLinesAreLaidOutToTheEnd) {
     text.clear();
 
     auto engine = test::NewEngine();
-    engine->BuildFile(path, nullptr);
+    engine->BuildFile(path, nullptr, TReports());
     const Rows rows = CountCodeRows(*engine);
     EXPECT_EQ(rows.count, kLines);
     EXPECT_EQ(rows.last, "x = 999999");

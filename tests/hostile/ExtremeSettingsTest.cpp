@@ -8,6 +8,7 @@
 #include "model/SourceMgt.h"
 #include "platform/drawing/PainterTarget.h"
 #include "platform/drawing/TextMeasure.h"
+#include "reports/Reports.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -121,8 +122,11 @@ void ReplayOntoPictures(TSourceCodePrint& engine) {
             QImage picture(110, 85, QImage::Format_RGB32);
             picture.fill(Qt::white);
             TPainterTarget target(picture);
-            engine.PageStore->Page(page)->Canvas->DrawToCanvas(target, true, 0, 0, printing, 1, 1,
-                                                               nullptr);
+            TVirtCanvas& canvas = *engine.PageStore->Page(page)->Canvas;
+            if (printing)
+                canvas.DrawPrinted(target, 1, 1);
+            else
+                canvas.DrawPreview(target);
         }
     }
 }
@@ -156,7 +160,7 @@ TEST(ExtremeSettings, EveryNumberAtTheEndsOfItsRange) {
         model.Analyze(nullptr, nullptr);
         TSourceMgt::SetFileSelection(*model.Files.front(), true);
         auto project = test::NewEngine(ini);
-        project->BuildSelection(nullptr, model, nullptr);
+        project->BuildSelection(nullptr, model, nullptr, TReports());
         EXPECT_LE(project->PageStore->PageCount(), PageBound(kModule) + 4);
         const QStringList procedures =
             PrintedLines(kModule.mid(model.Files.front()->Procs.front().StartLine));

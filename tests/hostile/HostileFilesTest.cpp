@@ -7,6 +7,7 @@
 #include "model/SourceMgt.h"
 #include "platform/text/TextDecoding.h"
 #include "platform/text/TextFile.h"
+#include "reports/Reports.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -33,7 +34,7 @@ TEST(HostileFiles, AnEmptyFileGivesOneFramedPageWithoutCode) {
     EXPECT_TRUE(ScanLines(lines, FindDesignerEnd(lines)).empty());
     for (const QByteArray& ini : {QByteArray(), kOnePage}) {
         auto engine = test::NewEngine(ini);
-        engine->BuildFile(path, nullptr);
+        engine->BuildFile(path, nullptr, TReports());
         EXPECT_EQ(engine->PageStore->PageCount(), 1);
         EXPECT_TRUE(test::AllCodeRows(*engine).empty());
         // The frame is there: its footer shows the page number.
@@ -50,7 +51,7 @@ TEST(HostileFiles, ALineOf100000CharactersWrapsWhole) {
     const QString path = dir.WriteFile("Wide.bas", line.toLatin1());
     // Without an indicator or an indent the rows put together give the line back exactly.
     auto engine = test::NewEngine("[GENERAL]\nNextLineInd=\nIndentContinuedLines=0\n");
-    engine->BuildFile(path, nullptr);
+    engine->BuildFile(path, nullptr, TReports());
     const auto rows = test::AllCodeRows(*engine);
     QString printed;
     for (const TRecordView& row : rows)
@@ -73,7 +74,7 @@ TEST(HostileFiles, ALineOfMegabytesWrapsWholeWithIndentAndIndicator) {
     test::ScratchDir dir;
     const QString path = dir.WriteFile("Huge.bas", line.toLatin1());
     auto engine = test::NewEngine();
-    engine->BuildFile(path, nullptr);
+    engine->BuildFile(path, nullptr, TReports());
     const auto rows = test::AllCodeRows(*engine);
     ASSERT_GT(rows.size(), 1u);
     QString printed = rows.front().Text;
@@ -121,7 +122,7 @@ TEST(HostileFiles, NulBytesAndBytesThatAreNotUtf8ArePrintedAsRead) {
         }
 
         auto engine = test::NewEngine();
-        engine->BuildFile(path, nullptr);
+        engine->BuildFile(path, nullptr, TReports());
         QStringList printed;
         for (const TRecordView& row : test::AllCodeRows(*engine))
             printed.append(row.Text);

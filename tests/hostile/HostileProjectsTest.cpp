@@ -6,6 +6,7 @@
 #include "model/ProjectFile.h"
 #include "model/SourceMgt.h"
 #include "platform/MessageSink.h"
+#include "reports/Reports.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -48,7 +49,7 @@ TEST(HostileProjects, AProjectThatNamesItselfIsPrintedLikeAnyText) {
     for (const auto& file : model.Files)
         TSourceMgt::SetFileSelection(*file, true);
     auto engine = test::NewEngine("[REPORTS]\nTitlePage=1\nTOC=1\nFunctionIndex=1\n");
-    engine->BuildSelection(nullptr, model, nullptr);
+    engine->BuildSelection(nullptr, model, nullptr, TReports());
     // The project's own lines, once for each entry that names it.
     QStringList printed;
     for (const TRecordView& row : test::AllCodeRows(*engine))
@@ -81,7 +82,7 @@ TEST(HostileProjects, FiveHundredFilesAreAllFoundListedAndIndexed) {
         TSourceMgt::SetFileSelection(*file, true);
 
     auto engine = test::NewEngine("[REPORTS]\nTOC=1\nFunctionIndex=1\n");
-    engine->BuildSelection(nullptr, model, nullptr);
+    engine->BuildSelection(nullptr, model, nullptr, TReports());
     TPageStorage& store = *engine->PageStore;
     int contents = 0;
     int indexed = 0;

@@ -3,6 +3,7 @@
 
 #include "EngineSupport.h"
 #include "model/SourceMgt.h"
+#include "reports/Reports.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -137,7 +138,7 @@ struct Project {
 TEST(Decorations, FileSeparatorNewPage) {
     Project project(5);
     auto engine = test::NewEngine("[GENERAL]\nFileSep=0\n");
-    engine->BuildSelection(nullptr, project.model, nullptr);
+    engine->BuildSelection(nullptr, project.model, nullptr, TReports());
     // A starts sheet 1 left, B continues in the right half, C starts sheet 2.
     ASSERT_EQ(engine->PageStore->PageCount(), 2);
     const auto left = test::CodeRows(*engine, 1);
@@ -150,7 +151,7 @@ TEST(Decorations, FileSeparatorNewPage) {
     // A file that ends exactly at the top of a fresh column leaves no empty column.
     Project full(39);
     auto exact = test::NewEngine("[GENERAL]\nFileSep=0\n");
-    exact->BuildSelection(nullptr, full.model, nullptr);
+    exact->BuildSelection(nullptr, full.model, nullptr, TReports());
     const auto rows = test::CodeRows(*exact, 1);
     ASSERT_EQ(rows.size(), 78u);
     EXPECT_EQ(rows[39].X1, exact->RightColumnX) << "B starts in the right half, not a new sheet";
@@ -161,7 +162,7 @@ TEST(Decorations, FileSeparatorDoubleLineAndName) {
         Project project(2);
         auto engine = test::NewEngine(twoPage ? "[GENERAL]\nFileSep=1\n"
                                               : "[GENERAL]\nFileSep=1\n[PAGELAYOUT]\nTwoPage=0\n");
-        engine->BuildSelection(nullptr, project.model, nullptr);
+        engine->BuildSelection(nullptr, project.model, nullptr, TReports());
         const int x2 = twoPage ? engine->LeftColumnX + engine->MaxTextWidth - 10
                                : 816 - engine->Settings.MarginRight - 10;
         int rules = 0;
@@ -178,7 +179,7 @@ TEST(Decorations, FileSeparatorsOtherThanNewPageAndDoubleLineDrawNothing) {
     const auto records = [](const QByteArray& fileSep) {
         Project project(2);
         auto engine = test::NewEngine("[GENERAL]\nFileSep=" + fileSep + "\n");
-        engine->BuildSelection(nullptr, project.model, nullptr);
+        engine->BuildSelection(nullptr, project.model, nullptr, TReports());
         EXPECT_EQ(engine->PageStore->PageCount(), 1);
         return test::RecordsOn(*engine, 1).size();
     };
@@ -191,7 +192,7 @@ TEST(Decorations, KeepTogetherBeforeAnyFileSeparator) {
     // With "None" a file that would start below three quarters of the page still moves on.
     Project project(36);
     auto engine = test::NewEngine();
-    engine->BuildSelection(nullptr, project.model, nullptr);
+    engine->BuildSelection(nullptr, project.model, nullptr, TReports());
     const auto rows = test::CodeRows(*engine, 1);
     ASSERT_GT(rows.size(), 36u);
     EXPECT_EQ(rows[36].X1, engine->RightColumnX);
@@ -207,7 +208,7 @@ TEST(Decorations, APageOpenedBeforeAFileIsHeadedAfterIt) {
         auto engine = test::NewEngine(QByteArray("[PAGELAYOUT]\nTwoPage=0\nHeader=%f\n[GENERAL]\n"
                                                  "FileSep=") +
                                       fileSep + "\n");
-        engine->BuildSelection(nullptr, project.model, nullptr);
+        engine->BuildSelection(nullptr, project.model, nullptr, TReports());
         ASSERT_GE(engine->PageStore->PageCount(), 2);
         EXPECT_EQ(engine->PageStore->Page(2)->Name, "Page 2 - B.bas");
         QStringList header;

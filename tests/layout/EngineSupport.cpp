@@ -1,5 +1,6 @@
 #include "EngineSupport.h"
 
+#include "reports/Reports.h"
 #include "TestSupport.h"
 
 namespace vellix::test {
@@ -23,7 +24,7 @@ std::unique_ptr<TSourceCodePrint> NewEngine(const QByteArray& ini) {
 
 std::unique_ptr<TSourceCodePrint> BuildLines(const QStringList& lines, const QByteArray& ini) {
     auto engine = NewEngine(ini);
-    engine->BuildLines(nullptr, lines);
+    engine->BuildLines(nullptr, lines, TReports());
     return engine;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/drawing/TextMeasure.h"
 #include "platform/Progress.h"
 #include "platform/text/TextFile.h"
+#include "reports/Reports.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -167,7 +168,7 @@ TEST(LineFlow, NoRowHoldsOnlyTheIndentAndIndicator) {
 TEST(LineFlow, OneBlankLineFileKeepsItsLine) {
     test::ScratchDir dir;
     auto engine = test::NewEngine();
-    engine->BuildFile(dir.WriteFile("blank.txt", " \r\n"), nullptr);
+    engine->BuildFile(dir.WriteFile("blank.txt", " \r\n"), nullptr, TReports());
     EXPECT_EQ(test::CodeRows(*engine, 1).size(), 1u);
 }
 
@@ -176,7 +177,7 @@ TEST(LineFlow, GaugeSteps) {
         test::RecordingGauge gauge;
         auto engine = test::NewEngine();
         gauge.SetProgress(1);
-        engine->BuildLines(&gauge, Filler(count));
+        engine->BuildLines(&gauge, Filler(count), TReports());
         // 0, then every 10 (499 lines) or every 100 (500 lines), then 100.
         const size_t expected = count == 499 ? 1 + 49 + 1 : 1 + 4 + 1;
         EXPECT_EQ(gauge.shown.size(), expected + 1) << count;
@@ -200,7 +201,7 @@ TEST(LineFlow, NoCodeTextIsLost) {
         SCOPED_TRACE(path.toStdString());
         auto engine =
             test::NewEngine("[InlineCommands]\nIndicator=\x01\n[General]\nComment Delimiter=\n");
-        engine->BuildFile(path, nullptr);
+        engine->BuildFile(path, nullptr, TReports());
         QStringList source;
         ReadTextLines(path, source);
         while (source.size() > 1 && source.back().trimmed().isEmpty())

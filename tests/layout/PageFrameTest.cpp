@@ -2,6 +2,7 @@
 
 #include "EngineSupport.h"
 #include "platform/drawing/TextMeasure.h"
+#include "reports/Reports.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -109,7 +110,7 @@ TEST(PageFrame, PageNamesFallBackToTheFileName) {
     QStringList lines;
     for (int i = 0; i < 200; ++i)
         lines.append("x");
-    engine->BuildLines(nullptr, lines);
+    engine->BuildLines(nullptr, lines, TReports());
     ASSERT_GE(engine->PageStore->PageCount(), 2);
     EXPECT_EQ(engine->PageStore->Page(1)->Name, "Page 1")
         << "a one-list build keeps its first name";

@@ -45,7 +45,7 @@ TEST(Reports, TitlePageFontsAndLines) {
     Project project;
     project.Add("A.bas", {"Sub Main ()", "End Sub"});
     auto engine = test::NewEngine(kReports + "[PROJECT INFO]\nProject Name=\nClient Name=Client\n");
-    engine->BuildSelection(nullptr, project.model, nullptr);
+    engine->BuildSelection(nullptr, project.model, nullptr, TReports());
     EXPECT_EQ(engine->PageStore->Page(1)->Name, "Title Page");
     std::vector<int> sizes;
     for (const auto& f : test::RecordsOn(*engine, 1, TRecordKind::SetFont))
@@ -71,7 +71,7 @@ TEST(Reports, FirstCodePageAfterTheReportsIsPageOne) {
     project.Add("A.bas", {"Sub Main ()", "End Sub"});
     project.Add("Unused.bas", {"Sub Spare ()", "End Sub"}, false); // left loaded by its scan
     auto engine = test::NewEngine(kReports);
-    engine->BuildSelection(nullptr, project.model, nullptr);
+    engine->BuildSelection(nullptr, project.model, nullptr, TReports());
     EXPECT_EQ(engine->PageStore->Page(2)->Name, "Table of Contents");
     EXPECT_EQ(engine->PageStore->Page(3)->Name, "Page 3 - Main");
     EXPECT_EQ(project.model.Files[0]->StartPage, 1);
@@ -92,7 +92,7 @@ TEST(Reports, NothingSelectedStillGivesOneFramedPage) {
     Project project;
     project.Add("A.bas", {"Sub Main ()", "End Sub"}, false);
     auto engine = test::NewEngine();
-    engine->BuildSelection(nullptr, project.model, nullptr);
+    engine->BuildSelection(nullptr, project.model, nullptr, TReports());
     EXPECT_EQ(engine->PageStore->PageCount(), 1);
     EXPECT_EQ(engine->PageStore->Page(1)->Name, "Page 1 - None");
     EXPECT_EQ(test::RecordsOn(*engine, 1, TRecordKind::Rectangle).size(), 1u);
@@ -105,7 +105,7 @@ TEST(Reports, ContentsRowsAndLeaders) {
     project.Add("Mid.bas", {"x = 3"});
     project.Add("Last.bas", {"x = 4"});
     auto engine = test::NewEngine("[REPORTS]\nTOC=1\n");
-    engine->BuildSelection(nullptr, project.model, nullptr);
+    engine->BuildSelection(nullptr, project.model, nullptr, TReports());
     const auto texts = TextsOn(*engine, 1);
     const TRecordView* a = TextNamed(texts, "Short.bas");
     const TRecordView* b = TextNamed(texts, "Mid.bas");
@@ -134,9 +134,9 @@ TEST(Reports, LongContentsContinueOnReservedPages) {
     for (int i = 0; i < 90; ++i)
         project.Add(QString("Module%1.bas").arg(i, 2, 10, QChar('0')), {"x = 1"});
     auto engine = test::NewEngine("[REPORTS]\nTOC=1\n[GENERAL]\nFileSep=0\n");
-    engine->BuildSelection(nullptr, project.model, nullptr);
+    engine->BuildSelection(nullptr, project.model, nullptr, TReports());
     // 25 rows a column, two columns a page: 90 files take two pages.
-    const int reserved = TableOfContentsPages(*engine, 90);
+    const int reserved = TableOfContentsPages(engine->Settings, engine->PageBox(), 90);
     ASSERT_EQ(reserved, 2);
     int listed = 0;
     for (int page = 1; page <= reserved; ++page) {
@@ -183,7 +183,7 @@ TEST(Reports, IndexHeadingsAndColumns) {
     const TSourceMgt model = ModelWithProcs(procs);
     auto engine = test::NewEngine();
     engine->ConvertMargins();
-    DrawFunctionIndex(*engine, FunctionIndexEntries(model));
+    DrawFunctionIndex(*engine->PageStore, engine->PageBox(), FunctionIndexEntries(model));
     const int last = engine->PageStore->PageCount();
     ASSERT_EQ(last, 2);
     EXPECT_EQ(engine->PageStore->Page(2)->Name, "Function Index");
@@ -204,7 +204,7 @@ TEST(Reports, IndexEdgeCases) {
     const TSourceMgt none = ModelWithProcs({});
     auto empty = test::NewEngine();
     empty->ConvertMargins();
-    DrawFunctionIndex(*empty, FunctionIndexEntries(none));
+    DrawFunctionIndex(*empty->PageStore, empty->PageBox(), FunctionIndexEntries(none));
     ASSERT_EQ(empty->PageStore->PageCount(), 2);
     const auto texts = TextsOn(*empty, 2);
     ASSERT_EQ(texts.size(), 1u);
@@ -214,7 +214,7 @@ TEST(Reports, IndexEdgeCases) {
     const TSourceMgt wide = ModelWithProcs({{QString(300, 'W'), 1}, {"b", 2}});
     auto engine = test::NewEngine();
     engine->ConvertMargins();
-    DrawFunctionIndex(*engine, FunctionIndexEntries(wide));
+    DrawFunctionIndex(*engine->PageStore, engine->PageBox(), FunctionIndexEntries(wide));
     for (const auto& t : TextsOn(*engine, 2))
         EXPECT_EQ(t.X1 >= engine->Settings.MarginLeft, true);
 }
@@ -256,7 +256,7 @@ TEST(Reports, ContentsAndIndexShowThePagesHeadsArePrintedOn) {
     project.Add("Twins.bas", last);
     auto engine = test::NewEngine(
         "[REPORTS]\nTOC=1\nFunctionIndex=1\n[PAGELAYOUT]\nTwoPage=0\n[GENERAL]\nFileSep=0\n");
-    engine->BuildSelection(nullptr, project.model, nullptr);
+    engine->BuildSelection(nullptr, project.model, nullptr, TReports());
 
     // One page a sheet: the footer's number counts the sheets from the first of the code.
     const int firstCode = SheetOf(*engine, "Sub Proc000 ()");
@@ -301,7 +301,7 @@ TEST(Reports, ContentsFillThePagesReservedWhenTheHeaderShrinks) {
     // A header too wide for the page lowers the header font once the code is laid out.
     auto engine = test::NewEngine("[PAGELAYOUT]\nHeader=%f - %s - Example Books Ltd., cash book "
                                   "listing\n[REPORTS]\nTOC=1\n[HEADER]\nTSize=16\n");
-    engine->BuildSelection(nullptr, project.model, nullptr);
+    engine->BuildSelection(nullptr, project.model, nullptr, TReports());
     ASSERT_LT(engine->Settings.HeaderFont.Size(), 16);
     const int reserved = SheetOf(*engine, "Sub Proc000 ()") - 1;
     int listed = 0;
