@@ -57,7 +57,7 @@ void BM_ReplayDensePage(benchmark::State& state) {
     for (auto _ : state) {
         image.fill(Qt::white);
         TPainterTarget target(image);
-        canvas.DrawToCanvas(target, true, 0, 0, false, 0, 0, nullptr);
+        canvas.DrawPreview(target);
         benchmark::DoNotOptimize(image.constBits());
     }
     state.counters["records"] = canvas.Count();

@@ -2,7 +2,8 @@
 // operations (any coordinates, texts with broken surrogates, any fonts, pens, brushes and
 // image names) and replays it, scaled or not, for the preview or the printer, onto the
 // recording target and onto a small picture. Every text record must reach the target as one
-// text call whenever text is drawn at all, and a second replay must give the same calls.
+// text call whenever text is drawn at all, a replay must leave the canvas's records and
+// running style as they were, and a second replay must give the same calls.
 
 #include "FuzzSupport.h"
 #include "platform/drawing/PainterTarget.h"
@@ -167,33 +168,52 @@ void Record(TVirtCanvas& canvas, FuzzedDataProvider& in) {
     }
 }
 
+// The replay's options, with a gauge of its own for each replay when `Gauge` is set.
 struct TReplayChoice {
-    bool Scale = false;
-    int ScaleX = 0;
-    int ScaleY = 0;
-    bool Printing = false;
-    int AspectX = 0;
-    int AspectY = 0;
+    TReplayOptions Options;
     bool Gauge = false;
 };
 
 TReplayChoice PickReplay(FuzzedDataProvider& in) {
     TReplayChoice r;
-    r.Scale = in.ConsumeBool();
-    r.ScaleX = in.ConsumeIntegralInRange(-1, 3);
-    r.ScaleY = in.ConsumeIntegralInRange(-1, 3);
-    r.Printing = in.ConsumeBool();
-    r.AspectX = in.ConsumeIntegralInRange(-1, 2);
-    r.AspectY = in.ConsumeIntegralInRange(-1, 2);
+    r.Options.Scale = in.ConsumeBool();
+    r.Options.ScaleX = in.ConsumeIntegralInRange(-1, 3);
+    r.Options.ScaleY = in.ConsumeIntegralInRange(-1, 3);
+    r.Options.Printing = in.ConsumeBool();
+    r.Options.AspectX = in.ConsumeIntegralInRange(-1, 2);
+    r.Options.AspectY = in.ConsumeIntegralInRange(-1, 2);
     r.Gauge = in.ConsumeBool();
     return r;
 }
 
+// What a replay must leave as it found it.
+struct TCanvasState {
+    TFont Font;
+    TPen Pen;
+    TBrush Brush;
+    int PrintFontHeight = 0;
+    int Count = 0;
+    friend bool operator==(const TCanvasState&, const TCanvasState&) = default;
+};
+
+TCanvasState StateOf(const TVirtCanvas& canvas) {
+    return {canvas.Font(), canvas.Pen(), canvas.Brush(), canvas.PrintFontHeight(), canvas.Count()};
+}
+
 void Replay(TVirtCanvas& canvas, TDrawingTarget& target, const TReplayChoice& r) {
     TProgressGauge gauge;
-    canvas.DrawToCanvas(target, r.Scale, r.ScaleX, r.ScaleY, r.Printing, r.AspectX, r.AspectY,
-                        r.Gauge ? &gauge : nullptr);
+    TReplayOptions options = r.Options;
+    options.Gauge = r.Gauge ? &gauge : nullptr;
+    const TCanvasState before = StateOf(canvas);
+    const TRect printRect = canvas.PrintRect();
+    canvas.DrawToCanvas(target, options);
     FUZZ_CHECK(gauge.Progress() == 0);
+    FUZZ_CHECK(StateOf(canvas) == before);
+    // Only a printing replay that found no rectangle kept keeps the one it measured.
+    if (!options.Printing || printRect.Right != 0)
+        FUZZ_CHECK(canvas.PrintRect() == printRect);
+    else
+        FUZZ_CHECK(canvas.PrintRect() == target.ClipRect());
 }
 
 } // namespace
@@ -230,19 +250,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     TRecordingTarget recorder({0, 0, imageWidth, imageHeight});
     Replay(canvas, recorder, choice);
     const QStringList calls = recorder.Calls();
-    const bool textDrawn = !choice.Printing || (choice.AspectX > 0 && choice.AspectY > 0);
+    const bool textDrawn =
+        !choice.Options.Printing || (choice.Options.AspectX > 0 && choice.Options.AspectY > 0);
     const int watermarks =
         static_cast<int>(recorder.CallsOf(QStringLiteral("SetRotatedFont")).size());
     FUZZ_CHECK(recorder.CallsOf(QStringLiteral("TextOut")).size() ==
                (textDrawn ? texts : 0) + watermarks);
-    // The running style a replay leaves is the recording's own, so a second one draws alike.
-    // (Not so for printing: its text height comes from the last font record replayed, which
-    // the recording does not set; the engine sets a font before its first text on a page.)
-    if (!choice.Printing) {
-        TRecordingTarget again({0, 0, imageWidth, imageHeight});
-        Replay(canvas, again, choice);
-        FUZZ_CHECK(again.Calls() == calls);
-    }
+    // A replay leaves the running style as the recording left it, so a second one draws
+    // alike, printing too (it maps onto the rectangle the first one kept, of the same size).
+    TRecordingTarget again({0, 0, imageWidth, imageHeight});
+    Replay(canvas, again, choice);
+    FUZZ_CHECK(again.Calls() == calls);
 
     QImage image(imageWidth, imageHeight, QImage::Format_RGB32);
     image.fill(Qt::white);

@@ -15,13 +15,20 @@ constexpr double kSmallFontsScale = 0.02;
 } // namespace
 
 // One handler per record kind; std::visit refuses to compile when one is missing.
+// The replay follows the style records on its own copy of the running style, taken from the
+// canvas when it starts: the canvas is read, never written, so whatever runs during a yield
+// measures with the recording's style, and the next replay starts where this one did.
 struct TVirtCanvas::TReplay {
-    TVirtCanvas& canvas;
+    const TVirtCanvas& canvas;
     TDrawingTarget& target;
     bool printing;
     int aspectX;
     int aspectY;
     double horizontalScale;
+    // The running font and print font height as the style records leave them. A pen or
+    // brush record goes straight to the target: the replay draws nothing with its own.
+    TFont font = canvas.font_;
+    int printFontHeight = canvas.printFontHeight_;
 
     QString TextOf(TTextRef ref) const {
         const QStringView text = canvas.Text(ref);
@@ -57,18 +64,14 @@ struct TVirtCanvas::TReplay {
             target.StretchDraw({r.X1, r.Y1, r.X2, r.Y2}, *image);
     }
     void operator()(const rec::SetFont& r) {
-        canvas.font_ = canvas.fonts_[r.Snapshot];
-        canvas.printFontHeight_ = r.Height;
+        font = canvas.fonts_[r.Snapshot];
+        printFontHeight = r.Height;
     }
     void operator()(const rec::SetPen& r) {
         const TPen& pen = canvas.pens_[r.Snapshot];
-        canvas.pen_ = TPen{pen.Color, pen.Style, pen.Width};
-        target.SetPen(canvas.pen_);
+        target.SetPen(TPen{pen.Color, pen.Style, pen.Width});
     }
-    void operator()(const rec::SetBrush& r) {
-        canvas.brush_ = canvas.brushes_[r.Snapshot];
-        target.SetBrush(canvas.brush_);
-    }
+    void operator()(const rec::SetBrush& r) { target.SetBrush(canvas.brushes_[r.Snapshot]); }
     void operator()(const rec::SetTransparent&) {
         target.SetBackgroundMode(TBackgroundMode::Transparent);
     }
@@ -82,30 +85,30 @@ struct TVirtCanvas::TReplay {
         TFont running;
         TFont targetFont;
         if (thumbnail) {
-            running = canvas.font_;
+            running = font;
             targetFont = target.Font();
-            const int size = canvas.font_.Size();
-            canvas.font_.Name = QStringLiteral("Small Fonts");
-            canvas.font_.SetSize(static_cast<int>(Round(size * horizontalScale)));
+            const int size = font.Size();
+            font.Name = QStringLiteral("Small Fonts");
+            font.SetSize(static_cast<int>(Round(size * horizontalScale)));
         }
         Yield();
         // Taken after the yield: the text is read straight from the canvas.
         const QString text = TextOf(ref);
         // Text is set a point smaller than the page measured it; the pages are laid out
         // for that, so a line that fits when measured stays inside its column.
-        TFont font = canvas.font_;
-        if (font.Size() >= 2) font.SetSize(font.Size() - 1);
-        target.SetFont(font);
+        TFont drawn = font;
+        if (drawn.Size() >= 2) drawn.SetSize(drawn.Size() - 1);
+        target.SetFont(drawn);
         if (!printing) {
             target.TextOut(x, y, text);
         } else if (aspectX > 0 && aspectY > 0) {
-            font.SetHeight(canvas.printFontHeight_ + 1);
-            target.SetFont(font);
+            drawn.SetHeight(printFontHeight + 1);
+            target.SetFont(drawn);
             target.TextOut(x, y, text);
         }
         if (thumbnail) {
             target.SetFont(targetFont);
-            canvas.font_ = running;
+            font = running;
         }
     }
 
@@ -116,12 +119,13 @@ struct TVirtCanvas::TReplay {
             r.Width, r.Height, r.LeftMargin, r.BottomMargin, canvas.pageRect_.Height(),
             target.TextWidth(text), target.TextHeight(text), target.Font().Height());
         target.TextOut(place.X, place.Y, text);
-        target.SetFont(canvas.font_);
+        target.SetFont(font);
     }
 };
 
-void TVirtCanvas::DrawToCanvas(TDrawingTarget& target, bool scale, int scaleX, int scaleY,
-                               bool printing, int aspectX, int aspectY, TProgressGauge* gauge) {
+void TVirtCanvas::DrawToCanvas(TDrawingTarget& target, const TReplayOptions& options) {
+    const bool printing = options.Printing;
+    TProgressGauge* const gauge = options.Gauge;
     TRect area;
     if (!printing) {
         area = target.ClipRect();
@@ -133,12 +137,12 @@ void TVirtCanvas::DrawToCanvas(TDrawingTarget& target, bool scale, int scaleX, i
     }
 
     double horizontalScale = 1;
-    if (scale) {
+    if (options.Scale) {
         // The viewport starts at the device's origin, not at the area's corner.
         TSize viewport{area.Width(), area.Height()};
         // A factor that is not positive leaves its extent alone.
-        if (scaleX > 0) viewport.Width *= scaleX;
-        if (scaleY > 0) viewport.Height *= scaleY;
+        if (options.ScaleX > 0) viewport.Width *= options.ScaleX;
+        if (options.ScaleY > 0) viewport.Height *= options.ScaleY;
         target.SetMapping({pageRect_.Width(), pageRect_.Height()}, viewport);
         if (pageRect_.Width() > 0)
             horizontalScale = static_cast<double>(area.Width()) / pageRect_.Width();
@@ -148,7 +152,7 @@ void TVirtCanvas::DrawToCanvas(TDrawingTarget& target, bool scale, int scaleX, i
         gauge->SetMaxValue(Count());
         gauge->SetProgress(0);
     }
-    TReplay replay{*this, target, printing, aspectX, aspectY, horizontalScale};
+    TReplay replay{*this, target, printing, options.AspectX, options.AspectY, horizontalScale};
     for (std::size_t i = 0; i < records_.size(); ++i) {
         Yield();
         if (printing) {

@@ -18,7 +18,7 @@ QImage RenderPageImage(TVirtCanvas& canvas, QSize size) {
     image.fill(Qt::white);
     TPainterTarget target(image);
     target.SetBrush(TBrush{kWhite, TBrushStyle::Solid});
-    canvas.DrawToCanvas(target, true, 0, 0, false, 0, 0, nullptr);
+    canvas.DrawPreview(target);
     return image;
 }
 
@@ -58,12 +58,12 @@ bool WritePdf(TPageStorage& store, const QString& path, QString* error, const TP
         else
             target.BeginPage(kLetterShort, kLetterLong);
         if (!options.PrinterRules) {
-            page.Canvas->DrawToCanvas(target, true, 0, 0, false, 0, 0, nullptr);
+            page.Canvas->DrawPreview(target);
         } else {
             // Each page is fitted to its own sheet; what a printer job kept is given back.
             const TRect kept = page.Canvas->PrintRect();
             page.Canvas->SetPrintRect({});
-            page.Canvas->DrawToCanvas(target, true, 1, 1, true, aspect, aspect, pageGauge);
+            page.Canvas->DrawPrinted(target, aspect, aspect, pageGauge);
             page.Canvas->SetPrintRect(kept);
         }
         target.EndPage();

@@ -5,9 +5,12 @@
 // pages of the page store — in 16 bits; PageRect is the logical page that a replay maps
 // onto the target. The canvas owns its records with their texts and style snapshots.
 //
-// Running style: Font, Pen and Brush are whatever the last style record left, recorded or
-// replayed; a replay starts from the running style the recording or the previous replay
-// left. Count is the number of completed records; an operation counts once it is stored.
+// Running style: Font, Pen and Brush are whatever the last style record left; a replay
+// starts from the running style the recording left and follows the style records on its own
+// copy, so a page replays alike every time and the page store's next page continues with the
+// style the recording ended with. A replay changes nothing of the canvas but a printing
+// replay's PrintRect. Count is the number of completed records; an operation counts once it
+// is stored.
 
 #include "platform/drawing/DrawingTarget.h"
 #include "platform/drawing/Geometry.h"
@@ -35,6 +38,39 @@ struct TRecordView {
     const TFont* Font = nullptr;
     const TPen* Pen = nullptr;
     const TBrush* Brush = nullptr;
+};
+
+// How a replay maps and draws a page. The preview's way and the printer's way are the two
+// in use; they have names below and in TVirtCanvas::DrawPreview and DrawPrinted.
+struct TReplayOptions {
+    // Maps PageRect onto the target rectangle (the target's clip rectangle, or PrintRect
+    // when printing); otherwise the target's own mapping is left as it is.
+    bool Scale = true;
+    // Further factors on the viewport's width and height; one that is not positive leaves
+    // its extent alone.
+    int ScaleX = 0;
+    int ScaleY = 0;
+    // The printer's rules: the target rectangle measured once and kept in PrintRect, text at
+    // the print font height and only when both aspects are positive, and the gauge moved
+    // through the records. A replay that does not print never touches the gauge.
+    bool Printing = false;
+    int AspectX = 0;
+    int AspectY = 0;
+    TProgressGauge* Gauge = nullptr;
+
+    // The preview's and the page-setup miniature's replay: the page fitted to the target.
+    static TReplayOptions Preview() { return {}; }
+    // The print routine's replay onto a printer with those aspect values (GetDeviceCaps'
+    // ASPECTX and ASPECTY), moving the gauge when one is given.
+    static TReplayOptions Printed(int aspectX, int aspectY, TProgressGauge* gauge = nullptr) {
+        return {.Scale = true,
+                .ScaleX = 1,
+                .ScaleY = 1,
+                .Printing = true,
+                .AspectX = aspectX,
+                .AspectY = aspectY,
+                .Gauge = gauge};
+    }
 };
 
 class TVirtCanvas {
@@ -110,13 +146,29 @@ public:
     // finished.
     void Squeeze();
 
-    // Replays the page onto the target. Scale maps PageRect onto the target rectangle
-    // (the target's clip rectangle, or PrintRect when printing), with the viewport further
-    // multiplied by ScaleX and ScaleY when they are positive. Printing draws text at the
-    // print font height, and none at all unless both aspects are positive, and moves the
-    // gauge through the records. The records are left as they are.
+    // Replays the page onto the target as the options say (see TReplayOptions). The
+    // records and the running style are left as they are; a printing replay may keep the
+    // rectangle it measured in PrintRect.
+    void DrawToCanvas(TDrawingTarget& target, const TReplayOptions& options);
+    // The page fitted to the target as the preview shows it.
+    void DrawPreview(TDrawingTarget& target) { DrawToCanvas(target, TReplayOptions::Preview()); }
+    // The page as the print routine sends it to a printer (TReplayOptions::Printed).
+    void DrawPrinted(TDrawingTarget& target, int aspectX, int aspectY,
+                     TProgressGauge* gauge = nullptr) {
+        DrawToCanvas(target, TReplayOptions::Printed(aspectX, aspectY, gauge));
+    }
+    // The design's own form of the same operation, argument for argument: (target, Scale,
+    // ScaleX, ScaleY, Printing, AspectX, AspectY, Gauge). Prefer the forms above.
     void DrawToCanvas(TDrawingTarget& target, bool scale, int scaleX, int scaleY, bool printing,
-                      int aspectX, int aspectY, TProgressGauge* gauge);
+                      int aspectX, int aspectY, TProgressGauge* gauge) {
+        DrawToCanvas(target, {.Scale = scale,
+                              .ScaleX = scaleX,
+                              .ScaleY = scaleY,
+                              .Printing = printing,
+                              .AspectX = aspectX,
+                              .AspectY = aspectY,
+                              .Gauge = gauge});
+    }
 
 private:
     struct TReplay;

@@ -8,6 +8,7 @@
 #include "render/Watermark.h"
 #include "SamplePages.h"
 
+#include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -18,12 +19,12 @@ using ::testing::IsEmpty;
 namespace {
 
 void Preview(TVirtCanvas& canvas, TDrawingTarget& target) {
-    canvas.DrawToCanvas(target, true, 0, 0, false, 0, 0, nullptr);
+    canvas.DrawPreview(target);
 }
 
 void Print(TVirtCanvas& canvas, TDrawingTarget& target, TProgressGauge* gauge = nullptr,
            int aspect = 300) {
-    canvas.DrawToCanvas(target, true, 1, 1, true, aspect, aspect, gauge);
+    canvas.DrawPrinted(target, aspect, aspect, gauge);
 }
 
 struct LoggingGauge : TProgressGauge {
@@ -103,7 +104,7 @@ TEST(CanvasReplay, MapsThePageOntoTheTargetRectangle) {
         test::SetUpPage(canvas);
         canvas.LineTo(1, 1);
         TRecordingTarget target({0, 0, 528, 408});
-        canvas.DrawToCanvas(target, c.scale, c.scaleX, c.scaleY, false, 0, 0, nullptr);
+        canvas.DrawToCanvas(target, {.Scale = c.scale, .ScaleX = c.scaleX, .ScaleY = c.scaleY});
         const QStringList mappings = target.CallsOf("SetMapping");
         if (*c.mapping)
             EXPECT_THAT(mappings, ElementsAre(c.mapping)) << c.name;
@@ -147,7 +148,7 @@ TEST(CanvasReplay, PrintingStepsTheGaugeThroughTheRecords) {
     LoggingGauge untouched;
     untouched.SetProgress(7);
     Preview(canvas, target);
-    canvas.DrawToCanvas(target, true, 0, 0, false, 0, 0, &untouched);
+    canvas.DrawToCanvas(target, {.Gauge = &untouched});
     EXPECT_EQ(untouched.Progress(), 7);
     EXPECT_EQ(untouched.MaxValue(), 100);
 }
@@ -207,7 +208,9 @@ TEST(CanvasReplay, PrintedTextTakesThePrintFontHeightPlusOne) {
     printed.SetHeight(-10);
     EXPECT_EQ(fonts[1], "SetFont(" + TRecordingTarget::Describe(printed) + ")");
     EXPECT_THAT(printer.CallsOf("TextOut"), ElementsAre("TextOut(5,6,Loop)"));
-    EXPECT_EQ(canvas.PrintFontHeight(), -11);
+    // The replay follows the font record on its own copy; the canvas keeps the print font
+    // height InitObject gave it (arial 10).
+    EXPECT_EQ(canvas.PrintFontHeight(), -13);
 }
 
 TEST(CanvasReplay, PrintingWithoutPositiveAspectsDrawsEverythingButText) {
@@ -358,4 +361,159 @@ TEST(CanvasReplay, AWatermarkIsTheSameSizeInThePreviewAndOnAnyPrinter) {
     EXPECT_EQ(seen[0], seen[4]);
     EXPECT_EQ(seen[1], seen[3]);
     EXPECT_EQ(seen[1], seen[5]);
+}
+
+namespace {
+
+// Everything a replay could disturb: each record with its snapshot, the running style, the
+// print font height, the sizes and the print rectangle, one line each.
+std::string StateOf(const TVirtCanvas& canvas) {
+    QStringList state;
+    for (int i = 0; i < canvas.Count(); ++i) {
+        const TRecordView v = canvas.View(i);
+        QString line = QStringLiteral("%1 %2,%3,%4,%5 %6,%7,%8,%9 '%10'")
+                           .arg(int(v.Kind))
+                           .arg(v.X1)
+                           .arg(v.X2)
+                           .arg(v.X3)
+                           .arg(v.X4)
+                           .arg(v.Y1)
+                           .arg(v.Y2)
+                           .arg(v.Y3)
+                           .arg(v.Y4)
+                           .arg(v.Text);
+        if (v.Font) line += " font " + TRecordingTarget::Describe(*v.Font);
+        if (v.Pen)
+            line += QStringLiteral(" pen %1,%2,%3")
+                        .arg(v.Pen->Color)
+                        .arg(int(v.Pen->Style))
+                        .arg(v.Pen->Width);
+        if (v.Brush)
+            line += QStringLiteral(" brush %1,%2").arg(v.Brush->Color).arg(int(v.Brush->Style));
+        state.append(line);
+    }
+    state.append("running font " + TRecordingTarget::Describe(canvas.Font()) + " " +
+                 QString::number(canvas.Font().PixelsPerInch));
+    state.append(QStringLiteral("running pen %1,%2,%3")
+                     .arg(canvas.Pen().Color)
+                     .arg(int(canvas.Pen().Style))
+                     .arg(canvas.Pen().Width));
+    state.append(QStringLiteral("running brush %1,%2")
+                     .arg(canvas.Brush().Color)
+                     .arg(int(canvas.Brush().Style)));
+    state.append(QStringLiteral("print font height %1").arg(canvas.PrintFontHeight()));
+    state.append(QStringLiteral("size %1 x %2").arg(canvas.Width()).arg(canvas.Height()));
+    const TRect& page = canvas.PageRect();
+    const TRect& print = canvas.PrintRect();
+    state.append(QStringLiteral("page %1,%2,%3,%4")
+                     .arg(page.Left)
+                     .arg(page.Top)
+                     .arg(page.Right)
+                     .arg(page.Bottom));
+    state.append(QStringLiteral("print %1,%2,%3,%4")
+                     .arg(print.Left)
+                     .arg(print.Top)
+                     .arg(print.Right)
+                     .arg(print.Bottom));
+    return state.join(u'\n').toStdString();
+}
+
+// A page whose running style at the end differs from every style on the way, with text
+// before its first font record and text at a set height.
+void RecordRestlessPage(TVirtCanvas& canvas) {
+    test::SetUpPage(canvas);
+    canvas.TextOut(10, 10, "before any font record");
+    canvas.SetFont(Font("courier new", 8));
+    canvas.SetPen(TPen{0x0000FF, TPenStyle::Dash, 1});
+    canvas.SetBrush(TBrush{0x00FF00, TBrushStyle::Cross});
+    canvas.TextOut(10, 30, "courier");
+    canvas.SetFontHeight(-40);
+    canvas.TextOut(10, 60, "forty high");
+    canvas.WatermarkText("draft", 986, 744, 35, 36);
+    test::RecordShowcase(canvas);
+    TFont last = Font("times new roman", 9);
+    last.Style.Italic = true;
+    canvas.SetFont(last);
+    canvas.SetPen(TPen{0x123456, TPenStyle::Dot, 1});
+    canvas.SetBrush(TBrush{0x654321, TBrushStyle::Horizontal});
+}
+
+} // namespace
+
+TEST(CanvasReplay, AReplayOfAnyKindLeavesTheRecordingExactlyAsItWas) {
+    TVirtCanvas canvas;
+    RecordRestlessPage(canvas);
+    const std::string recorded = StateOf(canvas);
+    const struct {
+        const char* what;
+        TRect clip;
+        std::function<void(TDrawingTarget&)> replay;
+    } replays[] = {
+        {"preview", {0, 0, 1056, 816}, [&](TDrawingTarget& t) { Preview(canvas, t); }},
+        {"thumbnail", {0, 0, 20, 15}, [&](TDrawingTarget& t) { Preview(canvas, t); }},
+        {"unscaled",
+         {0, 0, 1056, 816},
+         [&](TDrawingTarget& t) { canvas.DrawToCanvas(t, {.Scale = false}); }},
+    };
+    for (const auto& r : replays) {
+        TRecordingTarget target(r.clip);
+        r.replay(target);
+        EXPECT_EQ(StateOf(canvas), recorded) << r.what;
+    }
+    // Printing keeps the rectangle it measured, as the printing rule says, and nothing else.
+    TRecordingTarget printer({0, 0, 3300, 2550}, 300);
+    LoggingGauge gauge;
+    Print(canvas, printer, &gauge);
+    std::string printed = recorded;
+    printed.replace(printed.rfind("print 0,0,0,0"), 13, "print 0,0,3300,2550");
+    EXPECT_EQ(StateOf(canvas), printed);
+    TRecordingTarget again({0, 0, 6600, 5100}, 600);
+    Print(canvas, again, &gauge);
+    EXPECT_EQ(StateOf(canvas), printed);
+    TRecordingTarget textless({0, 0, 6600, 5100}, 600);
+    canvas.DrawPrinted(textless, 0, 0);
+    EXPECT_EQ(StateOf(canvas), printed) << "printing without aspects";
+    // And the preview once more after printing.
+    TRecordingTarget preview;
+    Preview(canvas, preview);
+    EXPECT_EQ(StateOf(canvas), printed);
+}
+
+TEST(CanvasReplay, DuringAReplayTheCanvasStillMeasuresWithTheRecordingsStyle) {
+    // A yield runs whatever is pending, which may measure text on this very canvas.
+    TVirtCanvas canvas;
+    RecordRestlessPage(canvas);
+    const TFont font = canvas.Font();
+    const int width = canvas.TextWidth("Private Sub");
+    int checks = 0;
+    SetYieldHandler([&] {
+        ++checks;
+        EXPECT_EQ(canvas.Font(), font);
+        EXPECT_EQ(canvas.TextWidth("Private Sub"), width);
+    });
+    TRecordingTarget thumbnail({0, 0, 20, 15});
+    Preview(canvas, thumbnail);
+    TRecordingTarget printer({0, 0, 3300, 2550}, 300);
+    Print(canvas, printer);
+    SetYieldHandler({});
+    EXPECT_GT(checks, canvas.Count());
+}
+
+TEST(CanvasReplay, PrintingAPageAgainDrawsItAlikeWhateverWasReplayedBetween) {
+    // The text before the first font record is printed at the print font height the
+    // recording left, every time: not at the last height an earlier replay went through.
+    TVirtCanvas canvas;
+    RecordRestlessPage(canvas);
+    TRecordingTarget first({0, 0, 3300, 2550}, 300);
+    Print(canvas, first);
+    TRecordingTarget preview;
+    Preview(canvas, preview);
+    TRecordingTarget second({0, 0, 3300, 2550}, 300);
+    Print(canvas, second);
+    EXPECT_EQ(first.Calls(), second.Calls());
+    TFont opening = Font("times new roman", 9);
+    opening.Style.Italic = true;
+    opening.SetHeight(-13 + 1);
+    EXPECT_EQ(first.CallsOf("SetFont").value(1),
+              "SetFont(" + TRecordingTarget::Describe(opening) + ")");
 }

@@ -1,5 +1,6 @@
 #include "render/PageStorage.h"
 
+#include "RecordingTarget.h"
 #include "render/ImageRegistry.h"
 
 #include <gtest/gtest.h>
@@ -87,6 +88,31 @@ TEST(PageStorage, AddedPagesContinueTheOrientationSizeAndRunningStyle) {
     EXPECT_EQ(canvas.Width(), 816);
     EXPECT_FALSE(store.Page(2)->Mark);
     EXPECT_EQ(store.AddPage(), 3);
+}
+
+TEST(PageStorage, APageReplayedBeforeTheNextIsAddedHandsOnTheStyleItsRecordingEndedWith) {
+    // The preview may show a page while the layout goes on; the next page must not notice.
+    TPageStorage store;
+    const TFont first("arial", 10);
+    store.InitPage(&first, TPen{}, nullptr);
+    store.TextOut(10, 10, "before any font record");
+    const TFont between("times new roman", 20);
+    const TFont last("courier new", 9);
+    store.SetFont(&between);
+    store.CurrentCanvas().SetPen(TPen{0x0000FF, TPenStyle::Dash, 1});
+    store.SetFont(&last);
+    store.CurrentCanvas().SetPen(TPen{0x00FF00, TPenStyle::Dot, 1});
+    TVirtCanvas& page = store.CurrentCanvas();
+    TRecordingTarget preview;
+    page.DrawPreview(preview);
+    TRecordingTarget printer({0, 0, 3300, 2550}, 300);
+    page.DrawPrinted(printer, 300, 300);
+    store.AddPage();
+    const TVirtCanvas& next = store.CurrentCanvas();
+    EXPECT_EQ(next.Font(), last);
+    EXPECT_EQ(next.PrintFontHeight(), last.Height());
+    EXPECT_EQ(next.Pen(), (TPen{0x00FF00, TPenStyle::Dot, 1}));
+    EXPECT_EQ(page.PrintFontHeight(), first.Height()) << "as InitObject left it";
 }
 
 TEST(PageStorage, NavigationStaysOnTheEndPages) {

@@ -182,6 +182,21 @@ void RecordDenseListing(TVirtCanvas& canvas, int lines) {
     }
 }
 
+void RecordNumberedPages(TPageStorage& store, int pages) {
+    const TFont font("arial", 12);
+    store.InitPage(&font, TPen{}, nullptr);
+    for (int number = 1; number <= pages; ++number) {
+        if (number > 1) store.AddPage();
+        store.SetFont(&font);
+        store.TextOut(100, 100, QStringLiteral("page %1").arg(number));
+        for (int rule = 0; rule < 4; ++rule) {
+            store.MoveTo(100, 200 + rule * 100);
+            store.LineTo(900, 200 + rule * 100);
+        }
+        store.TextOut(100, 700, QStringLiteral("end of page %1").arg(number));
+    }
+}
+
 void SaveForViewing(const QImage& image, const QString& name) {
     const QString dir = qEnvironmentVariable("VELLIX_PNG_DIR");
     if (dir.isEmpty()) return;

@@ -7,6 +7,10 @@
 #include <QString>
 #include <QStringList>
 
+namespace vellix {
+class TPageStorage;
+}
+
 namespace vellix::test {
 
 // A canvas set up for a Letter page in page units (landscape 1056 x 816).
@@ -27,6 +31,10 @@ QStringList EveryOtherKindTexts();
 // A dense listing page: `lines` lines of code text in two columns with fonts, rules and
 // shade bands between them; about lines + lines / 10 records.
 void RecordDenseListing(TVirtCanvas& canvas, int lines);
+
+// A fresh store of `pages` landscape pages, page N showing "page N" at its top and "end of
+// page N" at its foot with a few rules between them, left on its last page.
+void RecordNumberedPages(TPageStorage& store, int pages);
 
 // Writes the image to $VELLIX_PNG_DIR/name.png when that variable is set, so that a
 // person can look at what the tests draw.
