@@ -1,55 +1,75 @@
 #include "job/printer/SystemPrinter.h"
 
-#include "platform/drawing/PainterTarget.h"
 #include "render/PageStorage.h"
+#include "render/PrintPages.h"
 
-#include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
 
 namespace vellix {
 
+namespace {
+
+TJobResult Fail(const QString& why) {
+    return TJobResult::Failure(TJobError::Printer, why);
+}
+
+} // namespace
+
+TSystemPrinter::TSystemPrinter(QPrinter& printer)
+    : TPagedPrinter(printer, printer.printerName()), printer_(printer) {}
+
+void TSystemPrinter::NameDocument(const QString& title) {
+    printer_.setDocName(title);
+}
+
+void TSystemPrinter::AbortDevice() {
+    printer_.abort();
+}
+
+TJobResult PrintWith(TPageStorage& store, QPrinter& printer, const TPrintSetup& setup) {
+    printer.setFullPage(true);
+    printer.setCopyCount(1);
+    TSystemPrinter device(printer);
+    const TPrintResult result = PrintPages(store, device, setup);
+    switch (result.Outcome) {
+    case TPrintOutcome::Printed:
+    case TPrintOutcome::Cancelled:
+    case TPrintOutcome::Aborted:
+        return {};
+    case TPrintOutcome::Refused:
+        return TJobResult::Failure(TJobError::EmptyRange, result.Error);
+    case TPrintOutcome::CannotBegin:
+    case TPrintOutcome::Failed:
+        return Fail(result.Error);
+    }
+    return Fail(result.Error);
+}
+
 TJobResult PrintOnPrinter(TPageStorage& store, const QString& printer, TPageRange range,
                           int copies) {
-    const auto fail = [](const QString& why) {
-        return TJobResult::Failure(TJobError::Printer, why);
-    };
     QPrinter device(QPrinter::HighResolution);
     if (!printer.isEmpty())
         device.setPrinterName(printer);
     else if (QPrinterInfo::defaultPrinter().isNull())
-        return fail(QStringLiteral("No printer is set up on this system"));
+        return Fail(QStringLiteral("No printer is set up on this system"));
     if (!device.isValid() || (!printer.isEmpty() && device.printerName() != printer))
-        return fail(QStringLiteral("No printer named ") + printer);
-    const int first = range.First();
+        return Fail(QStringLiteral("No printer named ") + printer);
     const int last = range.Last(store.PageCount());
-    if (first > last)
+    if (range.First() > last)
         return TJobResult::Failure(TJobError::EmptyRange,
                                    QStringLiteral("The listing has no page in that range"));
-    device.setCopyCount(copies);
-    device.setFullPage(true);
-    device.setDocName(QStringLiteral("Vellix"));
-    const auto orient = [&](int number) {
-        device.setPageOrientation(store.Page(number)->Landscape ? QPageLayout::Landscape
-                                                                : QPageLayout::Portrait);
-    };
-    orient(first);
-    QPainter painter;
-    if (!painter.begin(&device))
-        return fail(QStringLiteral("The printer ") + device.printerName() +
-                    QStringLiteral(" cannot be opened"));
-    const int aspect = device.resolution();
-    for (int number = first; number <= last; ++number) {
-        if (number > first) {
-            orient(number);
-            device.newPage();
-        }
-        TVirtCanvas& canvas = *store.Page(number)->Canvas;
-        TPainterTarget target(painter);
-        canvas.DrawToCanvas(target, true, 1, 1, true, aspect, aspect, nullptr);
-    }
-    painter.end();
-    return {};
+    TPrintChoices wanted;
+    wanted.Range = TPrintRange::PageNums;
+    wanted.MinPage = 1;
+    wanted.MaxPage = store.PageCount();
+    wanted.FromPage = range.First();
+    wanted.ToPage = last;
+    wanted.Copies = copies;
+    TPresetPrintDialog dialog(wanted);
+    TPrintSetup setup;
+    setup.Dialog = &dialog;
+    return PrintWith(store, device, setup);
 }
 
 } // namespace vellix

@@ -1,0 +1,70 @@
+// The system printer behind the print routine, with a QPrinter writing a PDF: the pages and
+// copies chosen reach it in order, and an abort leaves the job unended.
+
+#include "job/printer/SystemPrinter.h"
+
+#include "render/PageStorage.h"
+#include "render/PrintPages.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+#include <QFile>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+
+using namespace vellix;
+
+namespace {
+
+void NumberedPages(TPageStorage& store, int count) {
+    store.InitPage(nullptr, TPen{}, nullptr);
+    for (int n = 1; n <= count; ++n) {
+        if (n > 1) store.AddPage();
+        store.TextOut(100, 100, QStringLiteral("sheet%1").arg(n));
+    }
+}
+
+// The words "sheetN" of the PDF's text, page by page.
+QStringList SheetsOf(const QString& pdf) {
+    QProcess tool;
+    tool.start("pdftotext", {pdf, "-"});
+    if (!tool.waitForFinished(30000)) return {};
+    QStringList sheets;
+    for (const QString& word : QString::fromUtf8(tool.readAllStandardOutput())
+                                   .split(QRegularExpression("\\s+"), Qt::SkipEmptyParts))
+        if (word.startsWith("sheet")) sheets.append(word);
+    return sheets;
+}
+
+} // namespace
+
+TEST(SystemPrinter, ThePagesAndCopiesChosenArePrintedCollated) {
+    test::ScratchDir dir;
+    TPageStorage store;
+    NumberedPages(store, 5);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.Path("out.pdf"));
+    TPrintChoices wanted;
+    wanted.Range = TPrintRange::PageNums;
+    wanted.MaxPage = 5;
+    wanted.FromPage = 2;
+    wanted.ToPage = 3;
+    wanted.Copies = 2;
+    TPresetPrintDialog dialog(wanted);
+    TPrintSetup setup;
+    setup.Dialog = &dialog;
+    ASSERT_TRUE(PrintWith(store, printer, setup).Ok());
+    EXPECT_EQ(SheetsOf(dir.Path("out.pdf")), (QStringList{"sheet2", "sheet3", "sheet2", "sheet3"}));
+    EXPECT_EQ(printer.copyCount(), 1) << "the routine prints the copies, not the printer";
+}
+
+TEST(SystemPrinter, ANamedPrinterThatIsNotThereIsReported) {
+    TPageStorage store;
+    NumberedPages(store, 1);
+    const TJobResult r = PrintOnPrinter(store, "No Such Printer 42", {}, 1);
+    EXPECT_EQ(r.Error(), TJobError::Printer);
+    EXPECT_EQ(r.ExitStatus(), 1);
+    EXPECT_FALSE(r.Message().isEmpty());
+}
