@@ -140,8 +140,12 @@ void AppendClipboardText(const QString& text, TPrintJob& job) {
         OpenClipboardText(text, job);
         return;
     }
-    job.Lines << QString() << QStringLiteral("**********") << QString();
-    job.Lines << SplitLines(text);
+    AppendTextLines(job.Lines, SplitLines(text));
+}
+
+void AppendTextLines(QStringList& lines, const QStringList& text) {
+    lines << QString() << QStringLiteral("**********") << QString();
+    lines << text;
 }
 
 } // namespace vellix

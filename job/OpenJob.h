@@ -56,6 +56,10 @@ TJobResult OpenText(QByteArrayView bytes, TPrintJob& job);
 
 // The clipboard's text as a new text job; the clipboard has no text test.
 void OpenClipboardText(const QString& text, TPrintJob& job);
+// Appends `text` to `lines` after the separator of clipboard texts: an empty line, ten
+// asterisks, an empty line.
+void AppendTextLines(QStringList& lines, const QStringList& text);
+
 // Appends a further clipboard text to a text job, after a separator: an empty line, ten
 // asterisks, an empty line. A job that is not a text job becomes one holding only `text`.
 void AppendClipboardText(const QString& text, TPrintJob& job);

@@ -5,17 +5,23 @@
 #include "gui/controls/PanelClock.h"
 #include "gui/controls/StatusLabel.h"
 #include "gui/navigator/FrmVBPrintJ.h"
+#include "gui/shell/FrmPrintStatus.h"
 #include "gui/shell/HelpWindow.h"
 #include "gui/shell/LastUsedMenu.h"
+#include "gui/shell/QtPrintDialog.h"
 #include "job/BuildJob.h"
 #include "job/OpenJob.h"
+#include "job/printer/SystemPrinter.h"
 #include "layout/SourceCodePrint.h"
 #include "platform/Progress.h"
 #include "platform/settings/IniFile.h"
+#include "platform/text/TextFile.h"
 #include "platform/Yield.h"
 #include "render/ImageRegistry.h"
 
+#include <algorithm>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileDialog>
@@ -26,6 +32,8 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMimeData>
+#include <QPrinter>
 #include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
@@ -39,6 +47,32 @@ namespace {
 constexpr qint64 kOpenSizeLimit = 200000;
 
 const QString kDialogSection = QStringLiteral("Dialogs-OD");
+constexpr TColor kMaroon = 0x000080;
+
+// The owner of a print job, disabled while it prints.
+class TOwnerWidget final : public TOwnerWindow {
+public:
+    explicit TOwnerWidget(QWidget* widget) : widget_(widget) {}
+    void SetEnabled(bool enabled) override { widget_->setEnabled(enabled); }
+
+private:
+    QWidget* widget_;
+};
+
+// While a job prints, the yields between pages must let the abort button's click through;
+// every other window is disabled or modal then, so nothing else can start.
+class TInteractiveYield {
+public:
+    TInteractiveYield() {
+        SetYieldHandler([] { QCoreApplication::processEvents(QEventLoop::AllEvents); });
+    }
+    ~TInteractiveYield() {
+        SetYieldHandler(
+            [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
+    }
+    TInteractiveYield(const TInteractiveYield&) = delete;
+    TInteractiveYield& operator=(const TInteractiveYield&) = delete;
+};
 
 QString RefusalText(const QString& path) {
     return QStringLiteral("The file chosen (") + path +
@@ -83,6 +117,8 @@ TfrmMain::TfrmMain(const QString& settingsPath, QWidget* parent)
     Navigator = navigator_.get();
     connect(Navigator, &TFrmVBPrintJ::HelpRequested, this,
             [this](int context) { Help().ShowTopic(context); });
+    printStatus_ = std::make_unique<TfrmPrintStatus>();
+    PrintStatus = printStatus_.get();
 }
 
 TfrmMain::~TfrmMain() {
@@ -101,7 +137,7 @@ void TfrmMain::BuildMenus() {
     QAction* open = file->addAction(QStringLiteral("&Open..."), this, &TfrmMain::cmdOpenClick);
     open->setShortcut(Qt::Key_F2);
     file->addSeparator();
-    Print1 = file->addAction(QStringLiteral("&Print..."));
+    Print1 = file->addAction(QStringLiteral("&Print..."), this, &TfrmMain::cmdPrintClick);
     Print1->setShortcut(Qt::Key_F4);
     PrintPreview1 = file->addAction(QStringLiteral("Print Pre&view..."));
     PrintPreview1->setShortcut(Qt::Key_F3);
@@ -117,9 +153,11 @@ void TfrmMain::BuildMenus() {
     Fonts1 = formatting_->addAction(QStringLiteral("&Fonts..."));
     PageSetup1 = formatting_->addAction(QStringLiteral("&Page Setup..."));
     Visual1 = formatting_->addAction(QStringLiteral("&Visual..."));
-    LoadClipboard1 = options->addAction(QStringLiteral("Load &Clipboard Text"));
+    LoadClipboard1 = options->addAction(QStringLiteral("Load &Clipboard Text"), this,
+                                        &TfrmMain::mnuClipBoardClick);
     LoadClipboard1->setShortcut(Qt::Key_F5);
-    AddOnClipboard1 = options->addAction(QStringLiteral("&Add-On Clipboard Text"));
+    AddOnClipboard1 = options->addAction(QStringLiteral("&Add-On Clipboard Text"), this,
+                                         &TfrmMain::AddOnClipboardText1Click);
     AddOnClipboard1->setShortcut(Qt::Key_F6);
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
@@ -174,6 +212,7 @@ void TfrmMain::BuildControls() {
                       Print1);
     connect(cmdOpen, &QAbstractButton::clicked, this, &TfrmMain::cmdOpenClick);
     connect(cmdVBProj, &QAbstractButton::clicked, this, &TfrmMain::cmdVBProjClick);
+    connect(cmdPrint, &QAbstractButton::clicked, this, &TfrmMain::cmdPrintClick);
     tools->addStretch(1);
     lblPages = new QLabel(Panel1);
     QFont bold = lblPages->font();
@@ -191,6 +230,7 @@ void TfrmMain::BuildControls() {
     G1->setObjectName(QStringLiteral("G1"));
     G1->setFixedHeight(9);
     column->addWidget(G1);
+    G1->SetBoxColor(kMaroon);
     setCentralWidget(central);
 
     lblStatus = new TStatusLabel(this);
@@ -378,6 +418,71 @@ void TfrmMain::cmdBuildPrintClick() {
         SetGauge(G1, 0);
         ShowStatus(lblStatus, QStringLiteral("Preview or Print the Current File"));
     }
+}
+
+void TfrmMain::cmdPrintClick() {
+    PrintPagesFrom(this);
+}
+
+void TfrmMain::PrintPagesFrom(QWidget* owner) {
+    if (!HasLaidOut(*Engine)) return;
+    QPrinter printer(QPrinter::HighResolution);
+    TQtPrintDialog dialog(printer, owner);
+    TOwnerWidget ownerWindow(owner);
+    TPrintSetup setup;
+    setup.Title = QStringLiteral("Vellix");
+    setup.Dialog = &dialog;
+    setup.Status = PrintStatus;
+    setup.Owner = &ownerWindow;
+    const TInteractiveYield yield;
+    const TJobResult printed = PrintWith(*Engine->PageStore, printer, setup);
+    if (!printed.Ok()) ShowError(printed.Message());
+}
+
+std::optional<QStringList> TfrmMain::ReadClipboardText() {
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    const QMimeData* data = clipboard->mimeData();
+    if (!data || !data->hasText()) return std::nullopt;
+    JobKind = TJobKind::jkClipboard;
+    cmdVBProj->setEnabled(false);
+    const QString text = clipboard->text();
+    if (text.isNull()) return std::nullopt;
+    ClipboardSize = static_cast<qint32>(std::min<qsizetype>(text.toLocal8Bit().size(), INT32_MAX));
+    return SplitLines(text);
+}
+
+void TfrmMain::BuildClipboardText() {
+    RenewEngine(Engine, settingsPath_, nullptr);
+    JobTitle = kClipboardJobTitle;
+    BuildText(*Engine, *ClipboardText, {nullptr, G1});
+    SetGauge(G1, 0);
+    ShowPageCount();
+}
+
+void TfrmMain::mnuClipBoardClick() {
+    std::optional<QStringList> text = ReadClipboardText();
+    if (!text) return;
+    ClipboardText = std::move(text);
+    if (ClipboardSize >= kClipboardLimit) {
+        // Kept, and laid out by the next build (after an option dialog, say); the user is
+        // told why nothing happened now.
+        ShowStatus(lblStatus, QStringLiteral("The clipboard text is 32 767 bytes or more: kept, "
+                                             "but not laid out"));
+        return;
+    }
+    SetPrintCommandsEnabled(true);
+    BuildClipboardText();
+}
+
+void TfrmMain::AddOnClipboardText1Click() {
+    if (JobKind != TJobKind::jkClipboard || !ClipboardText) {
+        mnuClipBoardClick();
+        return;
+    }
+    std::optional<QStringList> text = ReadClipboardText();
+    if (!text) return;
+    AppendTextLines(*ClipboardText, *text);
+    BuildClipboardText();
 }
 
 void TfrmMain::LUM1MenuClick(const QString& fileName) {

@@ -22,6 +22,7 @@ namespace vellix {
 
 class TcGauge;
 class TFrmVBPrintJ;
+class TfrmPrintStatus;
 class THelpWindow;
 class TLastUsedMenu;
 class TMenuBitBtn;
@@ -80,6 +81,20 @@ public:
 
     // Opens CurrentFile as a project or a single file.
     void OpenSourceFile();
+    // The clipboard's text as lines, with its size in ClipboardSize; none when it holds no
+    // text. Makes the job a clipboard job.
+    std::optional<QStringList> ReadClipboardText();
+    // Prints the last build's pages through the print dialog, with `owner` disabled while
+    // it prints (this window, or the preview).
+    void PrintPagesFrom(QWidget* owner);
+
+    // The size in bytes of the clipboard text last read.
+    qint32 ClipboardSize = 0;
+    // Clipboard texts of this many bytes or more are kept but not laid out.
+    static constexpr qint32 kClipboardLimit = 32767;
+
+    // The "Print Status" window, made with this one and hidden until a job prints.
+    TfrmPrintStatus* PrintStatus = nullptr;
 
 public slots:
     void FormCreate();
@@ -90,6 +105,9 @@ public slots:
     void Exit1Click();
     void Contents1Click();
     void LUM1MenuClick(const QString& fileName);
+    void cmdPrintClick();
+    void mnuClipBoardClick();
+    void AddOnClipboardText1Click();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -111,6 +129,8 @@ private:
     QStringList fileLines_;
     std::unique_ptr<THelpWindow> help_;
     std::unique_ptr<TFrmVBPrintJ> navigator_;
+    std::unique_ptr<TfrmPrintStatus> printStatus_;
+    void BuildClipboardText();
 };
 
 } // namespace vellix

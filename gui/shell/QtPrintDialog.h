@@ -1,0 +1,24 @@
+#pragma once
+// The platform's print dialog as the print routine's dialog: the printer (or "Print to
+// File" for a PDF), the page numbers, the selection range only when some page is marked,
+// From, To and Copies. The QPrinter belongs to the caller; the dialog leaves its copy count
+// at 1 and hands the copies to the routine, which prints them collated.
+
+#include "render/PrintPages.h"
+
+class QPrinter;
+class QWidget;
+
+namespace vellix {
+
+class TQtPrintDialog final : public TPrintDialog {
+public:
+    TQtPrintDialog(QPrinter& printer, QWidget* parent);
+    bool Execute(TPrintChoices& choices) override;
+
+private:
+    QPrinter& printer_;
+    QWidget* parent_;
+};
+
+} // namespace vellix

@@ -1,0 +1,201 @@
+// The main window's print command with the platform's print dialog and the "Print Status"
+// window, and the two clipboard commands. Dialogs are answered from the test; printing goes
+// into a PDF file, as "Print to File" does.
+
+#include "gui/controls/Gauge.h"
+#include "gui/controls/MenuBitBtn.h"
+#include "gui/controls/StatusLabel.h"
+#include "gui/shell/FrmPrintStatus.h"
+#include "gui/shell/MainWindow.h"
+#include "layout/SourceCodePrint.h"
+#include "TestSupport.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTimer>
+
+using namespace vellix;
+
+namespace {
+
+template <typename W> void AnswerNextModal(std::function<void(W*)> answer) {
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, answer] {
+        if (auto* modal = qobject_cast<W*>(QApplication::activeModalWidget())) {
+            timer->stop();
+            timer->deleteLater();
+            answer(modal);
+        }
+    });
+    timer->start();
+}
+
+// The page names of the PDF's text, in order: each test page carries one word "pageN".
+QStringList PagesIn(const QString& pdf) {
+    QProcess tool;
+    tool.start("pdftotext", {pdf, "-"});
+    if (!tool.waitForFinished(30000)) return {};
+    QStringList pages;
+    for (const QString& word : QString::fromUtf8(tool.readAllStandardOutput())
+                                   .split(QRegularExpression("\\s+"), Qt::SkipEmptyParts))
+        if (word.startsWith("page") && word.size() > 4 && word[4].isDigit()) pages.append(word);
+    return pages;
+}
+
+class PrintAndClipboard : public ::testing::Test {
+protected:
+    test::ScratchDir dir;
+    std::unique_ptr<TfrmMain> window;
+
+    void SetUp() override {
+        // One page a sheet, so that each text page is a sheet of its own.
+        dir.WriteFile("Vellix.INI", "[PAGELAYOUT]\r\nTwoPage=0\r\n");
+        window = std::make_unique<TfrmMain>(dir.Path("Vellix.INI"));
+        QGuiApplication::clipboard()->clear();
+    }
+
+    // A clipboard job of `pages` pages, each starting with the word "pageN".
+    void ClipboardJobOf(int pages) {
+        QString text;
+        for (int n = 1; n <= pages; ++n) {
+            if (n > 1) text += QStringLiteral("///PAGE\n");
+            text += QStringLiteral("page%1\n").arg(n);
+        }
+        QGuiApplication::clipboard()->setText(text);
+        window->mnuClipBoardClick();
+    }
+
+    // Answers the print dialog: the range, "Print to File" into `pdf`.
+    void WhenThePrintDialogOpens(QAbstractPrintDialog::PrintRange range, const QString& pdf,
+                                 bool* selectionOffered = nullptr, int from = 0, int to = 0) {
+        AnswerNextModal<QPrintDialog>([=](QPrintDialog* dialog) {
+            if (selectionOffered)
+                *selectionOffered = dialog->testOption(QAbstractPrintDialog::PrintSelection);
+            QPrinter* printer = dialog->printer();
+            printer->setOutputFormat(QPrinter::PdfFormat);
+            printer->setOutputFileName(pdf);
+            dialog->setPrintRange(range);
+            if (from > 0) dialog->setFromTo(from, to);
+            // done() takes the choices as set here; accept() would read them back from the
+            // dialog's own fields.
+            QMetaObject::invokeMethod(dialog, "done", Q_ARG(int, QDialog::Accepted));
+        });
+    }
+};
+
+} // namespace
+
+TEST_F(PrintAndClipboard, LoadingTheClipboardBuildsItAsAJobOfItsOwn) {
+    QGuiApplication::clipboard()->setText("first\r\nsecond");
+    window->mnuClipBoardClick();
+    EXPECT_EQ(window->JobKind, TJobKind::jkClipboard);
+    ASSERT_TRUE(window->ClipboardText);
+    EXPECT_EQ(*window->ClipboardText, (QStringList{"first", "second"}));
+    EXPECT_EQ(window->JobTitle, "Vellix - Clipboard Print");
+    EXPECT_EQ(window->Engine->FileName, "Clipboard Print");
+    EXPECT_TRUE(window->cmdPrint->isEnabled());
+    EXPECT_FALSE(window->cmdVBProj->isEnabled());
+    EXPECT_EQ(window->lblPages->text(), "1 Pages");
+
+    QGuiApplication::clipboard()->setText("replaced");
+    window->mnuClipBoardClick();
+    EXPECT_EQ(*window->ClipboardText, QStringList{"replaced"}) << "a second load replaces";
+}
+
+TEST_F(PrintAndClipboard, AddOnTextsFollowTheFirstAfterTheSeparator) {
+    QGuiApplication::clipboard()->setText("one");
+    window->AddOnClipboardText1Click(); // the first clipboard command loads
+    QGuiApplication::clipboard()->setText("two");
+    window->AddOnClipboardText1Click();
+    QGuiApplication::clipboard()->setText("three");
+    window->AddOnClipboardText1Click();
+    EXPECT_EQ(*window->ClipboardText,
+              (QStringList{"one", "", "**********", "", "two", "", "**********", "", "three"}));
+}
+
+TEST_F(PrintAndClipboard, AnEmptyClipboardDoesNothing) {
+    window->mnuClipBoardClick();
+    window->AddOnClipboardText1Click();
+    EXPECT_EQ(window->JobKind, TJobKind::jkNone);
+    EXPECT_FALSE(window->ClipboardText);
+}
+
+TEST_F(PrintAndClipboard, ATextAtTheSizeLimitIsKeptNotLaidOutAndTheStatusSaysSo) {
+    QGuiApplication::clipboard()->setText(QString(TfrmMain::kClipboardLimit, u'x'));
+    window->AddOnClipboardText1Click();
+    EXPECT_TRUE(window->ClipboardText);
+    EXPECT_FALSE(window->cmdPrint->isEnabled());
+    EXPECT_EQ(window->Engine->PageStore->Page(1)->Canvas->Count(), 0);
+    EXPECT_TRUE(window->lblStatus->text().contains("not laid out"));
+    QGuiApplication::clipboard()->setText(QString(TfrmMain::kClipboardLimit - 1, u'x'));
+    window->mnuClipBoardClick();
+    EXPECT_TRUE(window->cmdPrint->isEnabled());
+}
+
+TEST_F(PrintAndClipboard, TheMarkedPagesPrintAloneAndTheSelectionIsOfferedOnlyThen) {
+    ClipboardJobOf(5);
+    ASSERT_EQ(window->Engine->PageStore->PageCount(), 5);
+    bool offered = true;
+    WhenThePrintDialogOpens(QAbstractPrintDialog::AllPages, dir.Path("all.pdf"), &offered);
+    window->cmdPrintClick();
+    EXPECT_FALSE(offered) << "no page is marked";
+    EXPECT_EQ(PagesIn(dir.Path("all.pdf")),
+              (QStringList{"page1", "page2", "page3", "page4", "page5"}));
+
+    window->Engine->PageStore->SetPageMark(2, true);
+    window->Engine->PageStore->SetPageMark(5, true);
+    WhenThePrintDialogOpens(QAbstractPrintDialog::Selection, dir.Path("marked.pdf"), &offered);
+    window->cmdPrintClick();
+    EXPECT_TRUE(offered);
+    EXPECT_EQ(PagesIn(dir.Path("marked.pdf")), (QStringList{"page2", "page5"}));
+    EXPECT_FALSE(window->PrintStatus->isVisible());
+    EXPECT_TRUE(window->isEnabled());
+}
+
+TEST_F(PrintAndClipboard, ACancelledDialogPrintsNothing) {
+    ClipboardJobOf(2);
+    const int current = window->Engine->PageStore->CurrentPage();
+    AnswerNextModal<QPrintDialog>([this](QPrintDialog* dialog) {
+        dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
+        dialog->printer()->setOutputFileName(dir.Path("none.pdf"));
+        dialog->reject();
+    });
+    window->cmdPrintClick();
+    EXPECT_FALSE(QFile::exists(dir.Path("none.pdf")));
+    EXPECT_EQ(window->Engine->PageStore->CurrentPage(), current);
+    EXPECT_TRUE(window->isEnabled());
+}
+
+TEST_F(PrintAndClipboard, AbortFromTheStatusWindowStopsAfterThePageBeingPrinted) {
+    ClipboardJobOf(5);
+    TfrmPrintStatus* status = window->PrintStatus;
+    // Presses Abort as soon as the window names the second page.
+    QTimer watcher;
+    watcher.setInterval(0);
+    bool pressed = false;
+    bool enabledWhilePrinting = true;
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        if (!pressed && status->isVisible() && status->lblPageName->text().startsWith("Page 2")) {
+            pressed = true;
+            enabledWhilePrinting = window->isEnabled();
+            status->BitBtn1Click();
+        }
+    });
+    watcher.start();
+    WhenThePrintDialogOpens(QAbstractPrintDialog::AllPages, dir.Path("aborted.pdf"));
+    window->cmdPrintClick();
+    EXPECT_TRUE(pressed);
+    EXPECT_FALSE(enabledWhilePrinting) << "the owner is disabled while printing";
+    const QStringList printed = PagesIn(dir.Path("aborted.pdf"));
+    EXPECT_LE(printed.size(), 2) << printed.join(' ').toStdString();
+    EXPECT_TRUE(window->isEnabled());
+    EXPECT_FALSE(status->isVisible());
+}
