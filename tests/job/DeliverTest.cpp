@@ -2,6 +2,7 @@
 
 #include "job/Deliver.h"
 
+#include "job/NumberedPages.h"
 #include "platform/files/ReplaceFile.h"
 #include "render/PageStorage.h"
 #include "TestSupport.h"
@@ -12,17 +13,9 @@
 #include <sys/stat.h>
 
 using namespace vellix;
+using test::NumberedPages;
 
 namespace {
-
-// Pages that say their own number, so a PDF's text shows which were written.
-void NumberedPages(TPageStorage& store, int count) {
-    store.InitPage(nullptr, TPen{}, nullptr);
-    for (int n = 1; n <= count; ++n) {
-        if (n > 1) store.AddPage();
-        store.TextOut(100, 100, QStringLiteral("sheet%1").arg(n));
-    }
-}
 
 QByteArray Contents(const QString& path) {
     QFile file(path);

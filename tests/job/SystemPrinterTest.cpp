@@ -3,6 +3,7 @@
 
 #include "job/printer/SystemPrinter.h"
 
+#include "job/NumberedPages.h"
 #include "render/PageStorage.h"
 #include "render/PrintPages.h"
 #include "TestSupport.h"
@@ -14,16 +15,9 @@
 #include <QRegularExpression>
 
 using namespace vellix;
+using test::NumberedPages;
 
 namespace {
-
-void NumberedPages(TPageStorage& store, int count) {
-    store.InitPage(nullptr, TPen{}, nullptr);
-    for (int n = 1; n <= count; ++n) {
-        if (n > 1) store.AddPage();
-        store.TextOut(100, 100, QStringLiteral("sheet%1").arg(n));
-    }
-}
 
 // The words "sheetN" of the PDF's text, page by page.
 QStringList SheetsOf(const QString& pdf) {

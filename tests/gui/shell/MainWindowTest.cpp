@@ -8,6 +8,7 @@
 #include "gui/controls/MenuBitBtn.h"
 #include "gui/controls/outline/Outline.h"
 #include "gui/controls/StatusLabel.h"
+#include "gui/ModalAnswers.h"
 #include "gui/navigator/FrmVBPrintJ.h"
 #include "gui/navigator/PrintSelection.h"
 #include "gui/shell/HelpWindow.h"
@@ -31,23 +32,9 @@
 #include <QTimer>
 
 using namespace vellix;
+using test::AnswerNextModal;
 
 namespace {
-
-// Runs `answer` on the next modal window of type W that opens, from inside its event loop.
-// Several may wait at once: each takes only its own kind of window.
-template <typename W> void AnswerNextModal(std::function<void(W*)> answer) {
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, answer] {
-        if (auto* modal = qobject_cast<W*>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
-            answer(modal);
-        }
-    });
-    timer->start();
-}
 
 // Answers the next message box with OK and keeps its text.
 void CollectMessage(QString& text) {
