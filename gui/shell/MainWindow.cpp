@@ -24,6 +24,8 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -37,6 +39,8 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTimer>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace vellix {
@@ -106,6 +110,7 @@ private:
 TfrmMain::TfrmMain(const QString& settingsPath, QWidget* parent)
     : QMainWindow(parent), settingsPath_(settingsPath) {
     setWindowTitle(QStringLiteral("Vellix"));
+    setAcceptDrops(true);
     BuildMenus();
     BuildControls();
     FormCreate();
@@ -483,6 +488,47 @@ void TfrmMain::AddOnClipboardText1Click() {
     if (!text) return;
     AppendTextLines(*ClipboardText, *text);
     BuildClipboardText();
+}
+
+void TfrmMain::OpenFiles(const QStringList& paths) {
+    QStringList files;
+    for (const QString& path : paths)
+        if (QFileInfo(path).isFile()) files.append(QFileInfo(path).absoluteFilePath());
+    if (files.isEmpty()) {
+        if (!paths.isEmpty()) ShowError(RefusalText(paths.back()));
+        return;
+    }
+    for (qsizetype i = 0; i + 1 < files.size(); ++i)
+        LUM1->Add(files[i]);
+    CurrentFile = files.back();
+    lblPages->clear();
+    const TDisabledWindow disabled(this);
+    OpenSourceFile();
+}
+
+namespace {
+
+QStringList LocalFiles(const QMimeData* data) {
+    QStringList files;
+    if (!data || !data->hasUrls()) return files;
+    for (const QUrl& url : data->urls())
+        if (url.isLocalFile()) files.append(url.toLocalFile());
+    return files;
+}
+
+} // namespace
+
+void TfrmMain::dragEnterEvent(QDragEnterEvent* event) {
+    if (!LocalFiles(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void TfrmMain::dropEvent(QDropEvent* event) {
+    const QStringList files = LocalFiles(event->mimeData());
+    if (files.isEmpty()) return;
+    event->acceptProposedAction();
+    // Opened once the drop has ended, so that the file manager is not kept waiting on a
+    // long build.
+    QTimer::singleShot(0, this, [this, files] { OpenFiles(files); });
 }
 
 void TfrmMain::LUM1MenuClick(const QString& fileName) {

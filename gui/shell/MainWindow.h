@@ -81,6 +81,9 @@ public:
 
     // Opens CurrentFile as a project or a single file.
     void OpenSourceFile();
+    // Files given on the command line or dropped on the window: the earlier ones go to the
+    // recent files, the last one is opened.
+    void OpenFiles(const QStringList& paths);
     // The clipboard's text as lines, with its size in ClipboardSize; none when it holds no
     // text. Makes the job a clipboard job.
     std::optional<QStringList> ReadClipboardText();
@@ -113,6 +116,8 @@ protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void BuildMenus();

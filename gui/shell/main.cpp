@@ -5,9 +5,11 @@
 #include "platform/Yield.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QEventLoop>
 #include <QFontDatabase>
 #include <QMessageBox>
+#include <QTimer>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -20,8 +22,23 @@ int main(int argc, char** argv) {
     vellix::SetYieldHandler(
         [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
 
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Prints Visual Basic source code (VB3 to VB6) as formatted listings."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addPositionalArgument(
+        QStringLiteral("FILES"),
+        QStringLiteral("Projects (.vbp, .mak) or source files to open; the last one is opened, "
+                       "the others go to the recent files."),
+        QStringLiteral("[FILES...]"));
+    parser.process(app);
+
     vellix::TfrmMain window(vellix::SettingsFilePath());
     window.show();
+    const QStringList files = parser.positionalArguments();
+    if (!files.isEmpty())
+        QTimer::singleShot(0, &window, [&window, files] { window.OpenFiles(files); });
     if (!QFontDatabase::families().contains(QStringLiteral("Liberation Sans")))
         QMessageBox::warning(&window, QStringLiteral("The Vellix"),
                              QStringLiteral("The Liberation fonts are not installed; listings "

@@ -24,12 +24,16 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QTimer>
+#include <QUrl>
 
 using namespace vellix;
 using test::AnswerNextModal;
@@ -271,4 +275,29 @@ TEST_F(MainWindow, ClosingReleasesTheEngineAndThePictures) {
     window->close();
     EXPECT_EQ(window->Engine, nullptr);
     EXPECT_FALSE(IsImageRegistered("TEST_PICTURE"));
+}
+
+TEST_F(MainWindow, FilesGivenAtStartOrDroppedOpenTheLastAndRememberTheOthers) {
+    const QString a = Module("a.bas");
+    const QString b = Module("b.bas");
+    window->OpenFiles({a, dir.Path("gone.bas"), b});
+    EXPECT_EQ(window->JobTitle, b);
+    EXPECT_EQ(window->LUM1->Items(), (QStringList{b, a}));
+
+    const QString c = Module("c.bas");
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(c)});
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window.get(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window.get(), &drop);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->JobTitle, c);
+
+    QString message;
+    CollectMessage(message);
+    window->OpenFiles({dir.Path("missing.bas")});
+    EXPECT_TRUE(message.contains("missing.bas"));
+    EXPECT_EQ(window->JobTitle, c);
 }
