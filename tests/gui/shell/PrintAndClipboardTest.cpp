@@ -5,6 +5,7 @@
 #include "gui/controls/Gauge.h"
 #include "gui/controls/MenuBitBtn.h"
 #include "gui/controls/StatusLabel.h"
+#include "gui/ModalAnswers.h"
 #include "gui/shell/FrmPrintStatus.h"
 #include "gui/shell/MainWindow.h"
 #include "layout/SourceCodePrint.h"
@@ -22,21 +23,9 @@
 #include <QTimer>
 
 using namespace vellix;
+using test::AnswerNextModal;
 
 namespace {
-
-template <typename W> void AnswerNextModal(std::function<void(W*)> answer) {
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, answer] {
-        if (auto* modal = qobject_cast<W*>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
-            answer(modal);
-        }
-    });
-    timer->start();
-}
 
 // The page names of the PDF's text, in order: each test page carries one word "pageN".
 QStringList PagesIn(const QString& pdf) {
