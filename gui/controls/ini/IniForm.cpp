@@ -3,10 +3,10 @@
 #include "gui/controls/ini/IniButtons.h"
 #include "gui/controls/ini/IniEdits.h"
 #include "gui/controls/ini/IniLists.h"
-#include "gui/controls/ini/IniNames.h"
 #include "gui/controls/ini/IniOpenDialog.h"
 #include "gui/controls/ini/IniRadioGroup.h"
 #include "gui/controls/ini/IniSpinEdit.h"
+#include "gui/controls/ini/IniTransaction.h"
 #include "layout/RWFont.h"
 #include "platform/settings/IniFile.h"
 
@@ -24,14 +24,6 @@ namespace {
 // returns it as well.
 const QString kKeepText = QStringLiteral("SUCKS");
 
-QString Section(const TINIBinding& control) {
-    return FileSectionName(control.INISection());
-}
-
-QString Key(const TINIBinding& control) {
-    return FileKeyName(control.INIKeyword());
-}
-
 // --- Load steps ---------------------------------------------------------------------------
 
 // Reads one control's value. A control without both names reads its defaults: the file may
@@ -39,8 +31,8 @@ QString Key(const TINIBinding& control) {
 class TValueReader {
 public:
     TValueReader(const TIniFile& file, const TINIBinding& control)
-        : file_(file), named_(control.HasININame()), section_(Section(control)),
-          key_(Key(control)) {}
+        : file_(file), named_(control.HasININame()), section_(control.INISection()),
+          key_(control.INIKeyword()) {}
 
     QString Text(const QString& defaultValue) const {
         return named_ ? file_.ReadString(section_, key_, defaultValue) : defaultValue;
@@ -62,8 +54,8 @@ void Load(TINIEdit& edit, const TIniFile& file) {
     if (text != kKeepText) edit.setText(text);
     if (edit.SaveFontInfo()) {
         const TFont current = edit.EditFont();
-        edit.SetEditFont(TRWFont(file, FileSectionName(edit.FontSectionName()), current.Name,
-                                 current.Size(), current.Style));
+        edit.SetEditFont(
+            TRWFont(file, edit.FontSectionName(), current.Name, current.Size(), current.Style));
     }
 }
 
@@ -114,60 +106,64 @@ void Load(TINIOpenDialog& dialog) {
     dialog.SetInitialDir(TValueReader(own, dialog).Text(QString()));
 }
 
-// --- Save steps: false when a write failed --------------------------------------------------
+// --- Save steps: each adds its control's writes to the dialog's one commit ----------------
 
-bool Save(TINIEdit& edit, TIniFile& file) {
-    if (edit.HasININame() && !file.WriteString(Section(edit), Key(edit), edit.text())) return false;
+void Save(TINIEdit& edit, TIniTransaction& writes) {
+    if (edit.HasININame()) writes.WriteString(edit.INISection(), edit.INIKeyword(), edit.text());
     // No dialog keeps a font without a section for it; writing one under an empty section
     // name would only leave a stray "[]" in the file.
-    if (!edit.SaveFontInfo() || edit.FontSectionName().isEmpty()) return true;
+    if (!edit.SaveFontInfo() || edit.FontSectionName().isEmpty()) return;
     const TFont current = edit.EditFont();
     TRWFont font(QString(), QString(), current.Name, current.Size(), current.Style);
     font.Color = current.Color;
-    return font.WriteFont(file, FileSectionName(edit.FontSectionName()));
+    writes.WriteFont(font, edit.FontSectionName());
 }
 
-bool Save(TINIMaskEdit& edit, TIniFile& file) {
-    return !edit.HasININame() || file.WriteString(Section(edit), Key(edit), edit.text());
+void Save(TINIMaskEdit& edit, TIniTransaction& writes) {
+    if (edit.HasININame()) writes.WriteString(edit.INISection(), edit.INIKeyword(), edit.text());
 }
 
-bool Save(TINIRadioButton& button, TIniFile& file) {
-    return !button.HasININame() || file.WriteBool(Section(button), Key(button), button.Checked());
+void Save(TINIRadioButton& button, TIniTransaction& writes) {
+    if (button.HasININame())
+        writes.WriteBool(button.INISection(), button.INIKeyword(), button.Checked());
 }
 
-bool Save(TINISpinEdit& spin, TIniFile& file) {
-    return !spin.HasININame() || file.WriteInteger(Section(spin), Key(spin), spin.Value());
+void Save(TINISpinEdit& spin, TIniTransaction& writes) {
+    if (spin.HasININame()) writes.WriteInteger(spin.INISection(), spin.INIKeyword(), spin.Value());
 }
 
-bool Save(TINICheckBox& box, TIniFile& file) {
-    return !box.HasININame() || file.WriteBool(Section(box), Key(box), box.Checked());
+void Save(TINICheckBox& box, TIniTransaction& writes) {
+    if (box.HasININame()) writes.WriteBool(box.INISection(), box.INIKeyword(), box.Checked());
 }
 
-bool Save(TINIComboBox& combo, TIniFile& file) {
-    if (!combo.HasININame()) return true;
+void Save(TINIComboBox& combo, TIniTransaction& writes) {
+    if (!combo.HasININame()) return;
     if (combo.INISaveIndex())
-        return file.WriteInteger(Section(combo), Key(combo), combo.ItemIndex());
-    return file.WriteString(Section(combo), Key(combo), combo.Text());
+        writes.WriteInteger(combo.INISection(), combo.INIKeyword(), combo.ItemIndex());
+    else
+        writes.WriteString(combo.INISection(), combo.INIKeyword(), combo.Text());
 }
 
-bool Save(TINIListBox& list, TIniFile& file) {
-    return !list.HasININame() || !list.INISaveIndex() ||
-           file.WriteInteger(Section(list), Key(list), list.ItemIndex());
+void Save(TINIListBox& list, TIniTransaction& writes) {
+    if (list.HasININame() && list.INISaveIndex())
+        writes.WriteInteger(list.INISection(), list.INIKeyword(), list.ItemIndex());
 }
 
-bool Save(TINISpeedButton& button, TIniFile& file) {
-    return !button.HasININame() || file.WriteBool(Section(button), Key(button), button.Down());
+void Save(TINISpeedButton& button, TIniTransaction& writes) {
+    if (button.HasININame())
+        writes.WriteBool(button.INISection(), button.INIKeyword(), button.Down());
 }
 
-bool Save(TINIRadioGroup& group, TIniFile& file) {
-    return !group.HasININame() || file.WriteInteger(Section(group), Key(group), group.ItemIndex());
+void Save(TINIRadioGroup& group, TIniTransaction& writes) {
+    if (group.HasININame())
+        writes.WriteInteger(group.INISection(), group.INIKeyword(), group.ItemIndex());
 }
 
 // --- The walk -------------------------------------------------------------------------------
 
-// Runs `step` on the first class of the fixed order that the control is, and returns what
-// it returns; true for a control of none of them.
-template <class Step> bool Dispatch(QObject* control, Step&& step) {
+// Runs `step` on the first class of the fixed order that the control is; nothing for a
+// control of none of them.
+template <class Step> void Dispatch(QObject* control, Step&& step) {
     if (auto* c = dynamic_cast<TINIEdit*>(control)) return step(*c);
     if (auto* c = dynamic_cast<TINIMaskEdit*>(control)) return step(*c);
     if (auto* c = dynamic_cast<TINIRadioButton*>(control)) return step(*c);
@@ -178,7 +174,6 @@ template <class Step> bool Dispatch(QObject* control, Step&& step) {
     if (auto* c = dynamic_cast<TINISpeedButton*>(control)) return step(*c);
     if (auto* c = dynamic_cast<TINIRadioGroup*>(control)) return step(*c);
     if (auto* c = dynamic_cast<TINIOpenDialog*>(control)) return step(*c);
-    return true;
 }
 
 std::vector<QPointer<QObject>> Guarded(const QObject& form) {
@@ -213,28 +208,27 @@ void LoadFormINI(QObject& form, const QString& fileName) {
                 Load(c);
             else
                 Load(c, file);
-            return true;
+        });
+    }
+}
+
+void SaveFormINI(QObject& form, TIniTransaction& writes) {
+    for (const QPointer<QObject>& control : Guarded(form)) {
+        if (!control) continue;
+        Dispatch(control.data(), [&writes](auto& c) {
+            // An open dialog saves itself when it is run.
+            if constexpr (!std::is_same_v<std::decay_t<decltype(c)>, TINIOpenDialog>)
+                Save(c, writes);
         });
     }
 }
 
 bool SaveFormINI(QObject& form, const QString& fileName, QString* errorText) {
-    TIniFile file(fileName);
-    for (const QPointer<QObject>& control : Guarded(form)) {
-        if (!control) continue;
-        const bool written = Dispatch(control.data(), [&file](auto& c) {
-            if constexpr (std::is_same_v<std::decay_t<decltype(c)>, TINIOpenDialog>)
-                return true; // it saves itself when it is run
-            else
-                return Save(c, file);
-        });
-        if (!written) {
-            if (errorText) *errorText = file.ErrorText();
-            return false;
-        }
-    }
-    if (errorText) errorText->clear();
-    return true;
+    TIniTransaction writes(fileName);
+    SaveFormINI(form, writes);
+    const bool written = writes.Commit();
+    if (errorText) *errorText = writes.ErrorText();
+    return written;
 }
 
 } // namespace vellix

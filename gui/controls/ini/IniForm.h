@@ -20,7 +20,7 @@ class QObject;
 
 namespace vellix {
 
-class TINIBinding;
+class TIniTransaction;
 
 // The bound controls of a form in the order a walk visits them.
 std::vector<QObject*> INIControlsOf(const QObject& form);
@@ -30,10 +30,15 @@ std::vector<QObject*> INIControlsOf(const QObject& form);
 // its class names). Reading cannot fail.
 void LoadFormINI(QObject& form, const QString& fileName);
 
-// Writes every bound control except open dialogs into the settings file of that name. The
-// first write that fails ends the save: what was written before it stays in the file, the
-// rest is not written, the result is false and errorText, when given, receives "Unable to
-// write to <file name>" for the dialog to show.
+// Adds the values of every bound control except open dialogs to the writes of a dialog's
+// one commit (IniTransaction.h), in the walk's order, for the dialog to add what no control
+// holds and commit once.
+void SaveFormINI(QObject& form, TIniTransaction& writes);
+
+// Writes every bound control except open dialogs into the settings file of that name, all
+// of them or none: when the file cannot be written whole it is left exactly as it was, the
+// result is false and errorText, when given, receives "Unable to write to <file name>" for
+// the dialog to show (and is cleared otherwise).
 bool SaveFormINI(QObject& form, const QString& fileName, QString* errorText = nullptr);
 
 } // namespace vellix

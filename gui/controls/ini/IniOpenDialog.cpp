@@ -1,6 +1,5 @@
 #include "gui/controls/ini/IniOpenDialog.h"
 
-#include "gui/controls/ini/IniNames.h"
 #include "platform/settings/IniFile.h"
 
 #include <QDir>
@@ -27,8 +26,7 @@ bool TINIOpenDialog::Execute() {
     const QString folder = FolderOfFile(selectedFiles().front());
     if (HasININame()) {
         TIniFile file(iniFileName_);
-        if (!file.WriteString(FileSectionName(INISection()), FileKeyName(INIKeyword()), folder))
-            errorText_ = file.ErrorText();
+        if (!file.WriteString(INISection(), INIKeyword(), folder)) errorText_ = file.ErrorText();
     }
     SetInitialDir(folder);
     return true;

@@ -309,12 +309,20 @@ TEST(IniLoad, AMissingSettingsFileLeavesEveryControlAsItWas) {
     EXPECT_TRUE(box->Checked());
 }
 
-TEST(IniLoad, NamesLongerThan127CharactersAreCutWhenTheyReachTheFile) {
-    const QString key = QString(127, u'k');
-    test::SettingsFile file("[S]\n" + key.toLatin1() + "=stored\n");
+TEST(IniLoad, LongSectionAndKeyNamesReachTheFileWhole) {
+    // A name cut short would read and write another key than the one the control names.
+    const QString section = QString(200, u's');
+    const QString key = QString(127, u'k') + QStringLiteral("longer");
+    test::SettingsFile file("[" + section.toLatin1() + "]\n" + QString(127, u'k').toLatin1() +
+                            "=short\n" + key.toLatin1() + "=stored\n");
     QWidget form;
-    auto* edit = Bound<TINIEdit>(form);
-    edit->SetINIKeyword(key + QStringLiteral("longer"));
+    auto* edit = new TINIEdit(&form);
+    edit->SetINISection(section);
+    edit->SetINIKeyword(key);
     LoadFormINI(form, file.Path());
     EXPECT_EQ(edit->text(), "stored");
+    edit->setText(QStringLiteral("saved"));
+    ASSERT_TRUE(SaveFormINI(form, file.Path()));
+    EXPECT_EQ(file.Value(section, key), "saved");
+    EXPECT_EQ(file.Value(section, QString(127, u'k')), "short");
 }

@@ -1,5 +1,5 @@
-// What SaveFormINI writes for each kind of bound control, what it never writes, and how a
-// failed write ends it.
+// What SaveFormINI writes for each kind of bound control, what it never writes, and that a
+// form's values reach the file all together or not at all.
 
 #include "gui/controls/ini/IniButtons.h"
 #include "gui/controls/ini/IniEdits.h"
@@ -14,8 +14,10 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <QDir>
+#include <QFileInfo>
 #include <QWidget>
 #include <stdexcept>
+#include <sys/stat.h>
 
 using namespace vellix;
 
@@ -258,8 +260,10 @@ TEST(IniSave, NothingIsWrittenUntilTheFormIsSaved) {
     EXPECT_EQ(file.Bytes(), before);
 }
 
-TEST(IniSave, AFailedWriteStopsAtThatControlAndKeepsWhatWasWrittenBefore) {
-    test::SettingsFile file;
+TEST(IniSave, AWriteThatFailsPartWayWritesNothingAtAll) {
+    // The second of three values cannot be stored: the first must not reach the file alone.
+    const QByteArray before = "; mine\n[S]\nFirst=0\n";
+    test::SettingsFile file(before);
     QWidget form;
     for (const char* key : {"First", "Bad=Key", "Third"}) {
         auto* box = new TINICheckBox(&form);
@@ -270,9 +274,81 @@ TEST(IniSave, AFailedWriteStopsAtThatControlAndKeepsWhatWasWrittenBefore) {
     QString error;
     EXPECT_FALSE(SaveFormINI(form, file.Path(), &error));
     EXPECT_EQ(error, "Unable to write to " + file.Path());
-    EXPECT_EQ(file.Value(QStringLiteral("S"), QStringLiteral("First")), "1");
-    EXPECT_EQ(file.Value(QStringLiteral("S"), QStringLiteral("Third")),
-              test::SettingsFile::kAbsent);
+    EXPECT_EQ(file.Bytes(), before);
+}
+
+TEST(IniSave, TheMessageShowsTheFileNameAsItStandsEvenWithPercentSigns) {
+    test::ScratchDir dir;
+    const QString path = dir.Path(QStringLiteral("100%s %d.ini"));
+    QWidget form;
+    auto* box = new TINICheckBox(&form);
+    box->SetINISection(QStringLiteral("S"));
+    box->SetINIKeyword(QStringLiteral("Bad=Key"));
+    QString error;
+    EXPECT_FALSE(SaveFormINI(form, path, &error));
+    EXPECT_EQ(error, "Unable to write to " + path);
+}
+
+TEST(IniSave, ADialogsValuesReachTheFileInOneReplacementThatKeepsEverythingElse) {
+    test::SettingsFile file("; comment kept\r\n[s]\r\nfirst=old\r\n[Unknown]\r\nX=1\r\n");
+    QWidget form;
+    for (const char* key : {"First", "Second"}) {
+        auto* edit = new TINIEdit(&form);
+        edit->SetINISection(QStringLiteral("S"));
+        edit->SetINIKeyword(QString::fromUtf8(key));
+        edit->setText(QStringLiteral("new"));
+    }
+    ASSERT_TRUE(SaveFormINI(form, file.Path()));
+    EXPECT_EQ(file.Bytes(),
+              "; comment kept\r\n[s]\r\nfirst=new\r\nSecond=new\r\n[Unknown]\r\nX=1\r\n");
+    EXPECT_TRUE(QDir(QFileInfo(file.Path()).absolutePath())
+                    .entryList(QDir::Hidden | QDir::Files)
+                    .filter(QStringLiteral(".Vellix.INI."))
+                    .isEmpty())
+        << "no copy is left beside the file";
+}
+
+TEST(IniSave, ASaveThatChangesNoValueLeavesTheFileUntouched) {
+    test::SettingsFile file("[S]\nK=same\n");
+    const auto modified = QFileInfo(file.Path()).fileTime(QFileDevice::FileModificationTime);
+    struct stat before {};
+    ASSERT_EQ(::stat(QFile::encodeName(file.Path()).constData(), &before), 0);
+    QWidget form;
+    auto* edit = new TINIEdit(&form);
+    edit->SetINISection(QStringLiteral("S"));
+    edit->SetINIKeyword(QStringLiteral("K"));
+    edit->setText(QStringLiteral("same"));
+    ASSERT_TRUE(SaveFormINI(form, file.Path()));
+    struct stat after {};
+    ASSERT_EQ(::stat(QFile::encodeName(file.Path()).constData(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino) << "the file was not replaced";
+    EXPECT_EQ(QFileInfo(file.Path()).fileTime(QFileDevice::FileModificationTime), modified);
+}
+
+TEST(IniSave, ASettingsFileReachedThroughALinkIsReplacedAtItsTargetAndTheLinkStays) {
+    test::ScratchDir dir;
+    const QString target = dir.WriteFile(QStringLiteral("real.ini"), "[S]\nK=old\n");
+    const QString link = dir.Path(QStringLiteral("Vellix.INI"));
+    ASSERT_TRUE(QFile::link(target, link));
+    QWidget form;
+    auto* edit = new TINIEdit(&form);
+    edit->SetINISection(QStringLiteral("S"));
+    edit->SetINIKeyword(QStringLiteral("K"));
+    edit->setText(QStringLiteral("new"));
+    ASSERT_TRUE(SaveFormINI(form, link));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(TIniFile(target).ReadString(QStringLiteral("S"), QStringLiteral("K"), {}), "new");
+}
+
+TEST(IniSave, TheFirstSaveMakesTheSettingsFilesFolder) {
+    test::ScratchDir dir;
+    const QString path = dir.Path(QStringLiteral("config/vellix/Vellix.INI"));
+    QWidget form;
+    auto* box = new TINICheckBox(&form);
+    box->SetINISection(QStringLiteral("S"));
+    box->SetINIKeyword(QStringLiteral("K"));
+    ASSERT_TRUE(SaveFormINI(form, path));
+    EXPECT_EQ(TIniFile(path).ReadString(QStringLiteral("S"), QStringLiteral("K"), {}), "0");
 }
 
 TEST(IniSave, AFileThatCannotBeReplacedIsLeftWholeAndTheFailureReported) {
@@ -297,7 +373,7 @@ TEST(IniSave, AFileThatCannotBeReplacedIsLeftWholeAndTheFailureReported) {
     EXPECT_EQ(file.readAll(), before);
 }
 
-TEST(IniSave, AFailedFontWriteEndsTheSave) {
+TEST(IniSave, AFontThatCannotBeWrittenKeepsEveryOtherValueOutOfTheFileToo) {
     test::SettingsFile file;
     QWidget form;
     auto* edit = new TINIEdit(&form);
@@ -309,6 +385,5 @@ TEST(IniSave, AFailedFontWriteEndsTheSave) {
     QString error;
     EXPECT_FALSE(SaveFormINI(form, file.Path(), &error));
     EXPECT_EQ(error, "Unable to write to " + file.Path());
-    EXPECT_EQ(file.Value(QStringLiteral("S"), QStringLiteral("Later")),
-              test::SettingsFile::kAbsent);
+    EXPECT_EQ(file.Bytes(), QByteArray());
 }
