@@ -40,6 +40,22 @@ QString StripComment(const QString& line) {
     return line;
 }
 
+namespace {
+
+// Whether the keyword lies within the first f + its length + 1 characters of the line (f the
+// 1-based position of the first non-blank). Blanks stand before f and no keyword starts with
+// one, so it can only start at f, f + 1 or f + 2: three short compares instead of a search
+// of the line's head.
+bool KeywordAtStart(QStringView line, int f, QStringView keyword) {
+    for (qsizetype at = f - 1; at <= f + 1; ++at) {
+        if (at + keyword.size() > line.size()) return false;
+        if (line[at] == keyword.front() && line.sliced(at, keyword.size()) == keyword) return true;
+    }
+    return false;
+}
+
+} // namespace
+
 int ClassifyLine(const QString& stripped) {
     static const QStringView keywords[] = {u"If ",   u"Else",       u"End If", u"Select Case",
                                            u"Case ", u"End Select", u"For ",   u"Next",
@@ -48,7 +64,7 @@ int ClassifyLine(const QString& stripped) {
     int kind = bkNone;
     for (int k = 1; k <= 12; ++k) {
         const QStringView keyword = keywords[k - 1];
-        if (PosInWindow(keyword, stripped, f + static_cast<int>(keyword.size()) + 1) == 0) continue;
+        if (!KeywordAtStart(stripped, f, keyword)) continue;
         if (k == bkIf) {
             const int then = Pos(u"Then", stripped);
             if (!(stripped.size() < then + 6)) continue; // a single-line If

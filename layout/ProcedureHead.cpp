@@ -1,17 +1,31 @@
 #include "layout/ProcedureHead.h"
 
-#include "platform/text/Pos.h"
 #include "platform/text/TextTrim.h"
 
 namespace vellix {
 
+// A head starts, after its leading spaces, with one of the keywords. The test looks at the
+// first other character and compares only a keyword's length: it runs on every line of a
+// listing, and most lines start with none of S, F or P.
 bool IsProcedureHead(const QString& line) {
-    const QString probe = u' ' + TrimLeadingSpaces(line);
-    for (QStringView keyword : {u"Sub ", u"Function ", u"Private Sub ", u"Private Function ",
-                                u"Public Sub ", u"Public Function ", u"Property "}) {
-        if (Pos(keyword, probe) == 2) return true;
+    qsizetype start = 0;
+    while (start < line.size() && line[start] == u' ')
+        ++start;
+    if (start == line.size()) return false;
+    const QStringView rest = QStringView(line).sliced(start);
+    switch (rest.front().unicode()) {
+    case u'S':
+        return rest.startsWith(u"Sub ");
+    case u'F':
+        return rest.startsWith(u"Function ");
+    case u'P':
+        for (QStringView keyword : {u"Private Sub ", u"Private Function ", u"Public Sub ",
+                                    u"Public Function ", u"Property "})
+            if (rest.startsWith(keyword)) return true;
+        return false;
+    default:
+        return false;
     }
-    return false;
 }
 
 QString ProcedureName(const QString& line) {
