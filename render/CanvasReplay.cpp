@@ -30,10 +30,7 @@ struct TVirtCanvas::TReplay {
     TFont font = canvas.font_;
     int printFontHeight = canvas.printFontHeight_;
 
-    QString TextOf(TTextRef ref) const {
-        const QStringView text = canvas.Text(ref);
-        return QString::fromRawData(text.data(), text.size());
-    }
+    QString TextOf(TTextRef ref) const { return canvas.Text(ref); }
 
     void operator()(const rec::TextOut& r) { DrawText(r.X, r.Y, r.Text); }
     void operator()(const rec::LineTo& r) { target.LineTo(r.X, r.Y); }

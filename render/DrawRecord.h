@@ -35,10 +35,14 @@ enum class TRecordKind : std::uint8_t {
 
 using TCoord = std::int16_t;
 
-// A span of the owning canvas's text pool.
+// A span of one of the owning canvas's two text pools: the one-byte pool of Latin-1 text
+// (nearly every text of a listing) or the pool of text beyond it.
+// The pool is told by a bit of the length, so that a reference stays eight bytes, as the
+// records that hold one are counted in millions.
 struct TTextRef {
     std::uint32_t Offset = 0;
-    std::uint32_t Length = 0;
+    std::uint32_t Length : 31 = 0;
+    std::uint32_t Wide : 1 = 0;
 };
 
 namespace rec {

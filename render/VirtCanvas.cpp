@@ -27,24 +27,44 @@ void TVirtCanvas::InitObject(int width, int height, const TFont* font, const TPe
     brush_ = brush ? *brush : TBrush();
     pen_ = TPen{pen.Color, pen.Style, pen.Width};
     records_.clear();
-    textPool_.clear();
+    narrowPool_.clear();
+    widePool_.clear();
     fonts_.clear();
     pens_.clear();
     brushes_.clear();
 }
 
+namespace {
+
+bool IsLatin1(QStringView text) {
+    for (const QChar c : text)
+        if (c.unicode() > 0xFF) return false;
+    return true;
+}
+
+} // namespace
+
 TTextRef TVirtCanvas::Store(QStringView text) {
-    constexpr auto kLimit = std::numeric_limits<std::uint32_t>::max();
-    if (text.isEmpty() || static_cast<std::size_t>(textPool_.size()) + text.size() > kLimit)
-        return {};
-    const TTextRef ref{static_cast<std::uint32_t>(textPool_.size()),
-                       static_cast<std::uint32_t>(text.size())};
-    textPool_.append(text);
+    constexpr std::size_t kLimit = std::numeric_limits<std::uint32_t>::max();
+    constexpr qsizetype kLongest = std::numeric_limits<std::int32_t>::max();
+    if (text.isEmpty() || text.size() > kLongest) return {};
+    const bool wide = !IsLatin1(text);
+    const qsizetype used = wide ? widePool_.size() : narrowPool_.size();
+    if (static_cast<std::size_t>(used) + static_cast<std::size_t>(text.size()) > kLimit) return {};
+    TTextRef ref;
+    ref.Offset = static_cast<std::uint32_t>(used);
+    ref.Length = static_cast<std::uint32_t>(text.size()) & 0x7FFFFFFFu;
+    ref.Wide = wide ? 1u : 0u;
+    if (wide)
+        widePool_.append(text);
+    else
+        narrowPool_.append(text.toLatin1());
     return ref;
 }
 
-QStringView TVirtCanvas::Text(TTextRef ref) const {
-    return QStringView(textPool_).mid(ref.Offset, ref.Length);
+QString TVirtCanvas::Text(TTextRef ref) const {
+    if (ref.Wide) return widePool_.mid(ref.Offset, ref.Length);
+    return QString::fromLatin1(narrowPool_.constData() + ref.Offset, ref.Length);
 }
 
 void TVirtCanvas::TextOut(int x, int y, const QString& text) {
@@ -179,7 +199,7 @@ TRecordView TVirtCanvas::View(int index) const {
     std::visit(TOverloaded{
                    [&](const rec::TextOut& r) {
                        point(r.Kind, r.X, r.Y);
-                       view.Text = Text(r.Text).toString();
+                       view.Text = Text(r.Text);
                    },
                    [&](const rec::LineTo& r) { point(r.Kind, r.X, r.Y); },
                    [&](const rec::MoveTo& r) { point(r.Kind, r.X, r.Y); },
@@ -197,13 +217,13 @@ TRecordView TVirtCanvas::View(int index) const {
                    },
                    [&](const rec::DrawImage& r) {
                        point(r.Kind, r.X, r.Y);
-                       view.Text = Text(r.Name).toString();
+                       view.Text = Text(r.Name);
                    },
                    [&](const rec::StretchDrawImage& r) {
                        point(r.Kind, r.X1, r.Y1);
                        view.X3 = r.X2;
                        view.Y3 = r.Y2;
-                       view.Text = Text(r.Name).toString();
+                       view.Text = Text(r.Name);
                    },
                    [&](const rec::SetFont& r) {
                        view.Kind = r.Kind;
@@ -222,7 +242,7 @@ TRecordView TVirtCanvas::View(int index) const {
                    [&](const rec::SetOpaque& r) { view.Kind = r.Kind; },
                    [&](const rec::WatermarkText& r) {
                        box(r.Kind, r.Width, r.Height, r.LeftMargin, r.BottomMargin);
-                       view.Text = Text(r.Text).toString();
+                       view.Text = Text(r.Text);
                    },
                },
                records_[static_cast<std::size_t>(index)]);
@@ -231,7 +251,8 @@ TRecordView TVirtCanvas::View(int index) const {
 
 void TVirtCanvas::Squeeze() {
     records_.shrink_to_fit();
-    textPool_.squeeze();
+    narrowPool_.squeeze();
+    widePool_.squeeze();
     fonts_.shrink_to_fit();
     pens_.shrink_to_fit();
     brushes_.shrink_to_fit();
@@ -239,7 +260,8 @@ void TVirtCanvas::Squeeze() {
 
 std::size_t TVirtCanvas::MemoryUse() const {
     return records_.capacity() * sizeof(TDrawRecord) +
-           static_cast<std::size_t>(textPool_.capacity()) * sizeof(QChar) +
+           static_cast<std::size_t>(narrowPool_.capacity()) +
+           static_cast<std::size_t>(widePool_.capacity()) * sizeof(QChar) +
            fonts_.capacity() * sizeof(TFont) + pens_.capacity() * sizeof(TPen) +
            brushes_.capacity() * sizeof(TBrush);
 }

@@ -18,6 +18,7 @@
 #include "render/DrawRecord.h"
 
 #include <cstddef>
+#include <QByteArray>
 #include <QString>
 #include <QStringView>
 #include <vector>
@@ -135,7 +136,7 @@ public:
 
     // The records in recording order, and what they refer to.
     const std::vector<TDrawRecord>& Records() const { return records_; }
-    QStringView Text(TTextRef ref) const;
+    QString Text(TTextRef ref) const;
     const TFont& FontSnapshot(std::uint32_t index) const { return fonts_[index]; }
     const TPen& PenSnapshot(std::uint32_t index) const { return pens_[index]; }
     const TBrush& BrushSnapshot(std::uint32_t index) const { return brushes_[index]; }
@@ -178,7 +179,10 @@ private:
     void Append(const TDrawRecord& record) { records_.push_back(record); }
 
     std::vector<TDrawRecord> records_;
-    QString textPool_;
+    // Texts in one byte a character where they fit (Latin-1), in two otherwise: a listing's
+    // records hold most of its text, and most of it is Latin-1.
+    QByteArray narrowPool_;
+    QString widePool_;
     std::vector<TFont> fonts_;
     std::vector<TPen> pens_;
     std::vector<TBrush> brushes_;

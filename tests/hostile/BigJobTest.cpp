@@ -27,7 +27,7 @@ Rows CountCodeRows(const TSourceCodePrint& engine) {
                 text->Y < engine.TopY || text->Y > engine.BottomLimit)
                 continue;
             ++rows.count;
-            rows.last = canvas.Text(text->Text).toString();
+            rows.last = canvas.Text(text->Text);
         }
     }
     return rows;

@@ -21,7 +21,7 @@ QStringList AllTexts(TSourceCodePrint& engine) {
         const TVirtCanvas& canvas = *engine.PageStore->Page(page)->Canvas;
         for (const TDrawRecord& record : canvas.Records())
             if (const auto* text = std::get_if<rec::TextOut>(&record))
-                texts.append(canvas.Text(text->Text).toString());
+                texts.append(canvas.Text(text->Text));
     }
     return texts;
 }

@@ -259,3 +259,30 @@ TEST(VirtCanvas, ALongJobStaysCompact) {
     EXPECT_LE(sizeof(TDrawRecord), 20u);
     EXPECT_LT(canvas.MemoryUse() * 500, 30u * 1024 * 1024);
 }
+
+// Latin-1 texts are kept in one byte a character, others in two; both come back whole, in
+// the order they were recorded, and the one-byte pool is what a Latin-1 listing costs.
+TEST(VirtCanvas, TextsComeBackWholeFromEitherPool) {
+    TVirtCanvas canvas;
+    canvas.InitObject(816, 1056, nullptr, TPen{}, nullptr);
+    const QString texts[] = {QStringLiteral("Dim café As String"), QStringLiteral("Ж € → ✓ 中"),
+                             QStringLiteral("\u00FF\u0001 tail"), QStringLiteral("x"),
+                             QStringLiteral("𝄞 beyond the basic plane")};
+    for (const QString& text : texts)
+        canvas.TextOut(10, 10, text);
+    int n = 0;
+    for (const TDrawRecord& record : canvas.Records()) {
+        const auto* text = std::get_if<rec::TextOut>(&record);
+        if (!text) continue;
+        EXPECT_EQ(canvas.Text(text->Text), texts[n]) << n;
+        ++n;
+    }
+    EXPECT_EQ(n, 5);
+
+    TVirtCanvas latin;
+    latin.InitObject(816, 1056, nullptr, TPen{}, nullptr);
+    const std::size_t empty = latin.MemoryUse();
+    latin.TextOut(10, 10, QString(1000, u'a'));
+    latin.Squeeze();
+    EXPECT_LT(latin.MemoryUse() - empty, 1500u) << "a thousand Latin-1 characters, in bytes";
+}
