@@ -36,7 +36,21 @@ namespace {
 int Mid(const TBracketRecord& r) {
     return r.Y + Trunc(r.Height / 2);
 }
+
+// The level offset a bracket line stands at. The gutter is 6 x NestedIndent wide, room for
+// six levels; a deeper level would run into the code, so it is drawn at the innermost
+// position that still fits (its colour still tells its level).
+int ShownOffset(int levelOffset, const TPrintSettings& settings) {
+    const int nested = settings.NestedIndent;
+    return nested > 0 ? std::min(levelOffset, 1 + 5 * nested) : levelOffset;
+}
 } // namespace
+
+int TSourceCodePrint::BracketLeftEdge(int columnX) const {
+    // One unit inside the column's own edge (the border, or the centre line for the right
+    // column): a tick must never reach across into the other page.
+    return columnX - BracketGutter - 4;
+}
 
 int TSourceCodePrint::BracketBase(int columnX) const {
     return columnX - BracketGutter + Settings.InitIndent;
@@ -63,7 +77,8 @@ void TSourceCodePrint::BracketLine(int sheet, int levelOffset,
 }
 
 void TSourceCodePrint::BracketSegment(const TBracketRecord& prev, const TBracketRecord& r, int a) {
-    const int xr = BracketBase(r.X) + a;
+    const int shown = ShownOffset(a, Settings);
+    const int xr = BracketBase(r.X) + shown;
     const int tickStart = r.X + r.Indent + Settings.InitIndent - 2;
     if (prev.LogicalPage == r.LogicalPage) {
         BracketLine(r.PhysicalPage, a, {{tickStart, Mid(r)}, {xr, Mid(r)}, {xr, Mid(prev)}});
@@ -77,10 +92,10 @@ void TSourceCodePrint::BracketSegment(const TBracketRecord& prev, const TBracket
         const bool fromRightPage = Settings.TwoPage && (page + 1) % 2 == 0;
         if (!fromRightPage) sheet = std::max(sheet - 1, prev.PhysicalPage);
         const bool leftColumn = !Settings.TwoPage || page % 2 != 0;
-        const int x = BracketBase(leftColumn ? LeftColumnX : RightColumnX) + a;
+        const int x = BracketBase(leftColumn ? LeftColumnX : RightColumnX) + shown;
         BracketLine(sheet, a, {{x, BottomLimit + 10}, {x, TopY + 5}});
     }
-    const int xp = BracketBase(prev.X) + a;
+    const int xp = BracketBase(prev.X) + shown;
     const int midPrev = prev.Y + Trunc(r.Height / 2);
     BracketLine(prev.PhysicalPage, a, {{xp, BottomLimit + 10}, {xp, midPrev}});
 }
@@ -101,18 +116,19 @@ void TSourceCodePrint::DrawBrackets() {
         const TBracketRole role = RoleOf(r.Kind);
         if (open.empty()) {
             if (role != TBracketRole::Opens) continue;
-            BracketLine(r.PhysicalPage, 1,
-                        {{r.X + r.Indent - 7, Mid(r)}, {BracketBase(r.X) + 1, Mid(r)}});
+            const int start = std::max(r.X + r.Indent - 7, BracketLeftEdge(r.X));
+            BracketLine(r.PhysicalPage, 1, {{start, Mid(r)}, {BracketBase(r.X) + 1, Mid(r)}});
             open.push_back({j, 1});
             continue;
         }
         Open& block = open.back();
         if (role == TBracketRole::Opens) {
-            const int a = block.a;
-            const int inner = a + nested;
-            const int s = r.X + r.Indent - 8 - a;
-            const int end =
-                s > r.X - BracketGutter + a + 2 * nested ? BracketBase(r.X) + inner : s + 3;
+            const int inner = block.a + nested;
+            const int a = ShownOffset(block.a, Settings);
+            const int s = std::max(r.X + r.Indent - 8 - a, BracketLeftEdge(r.X));
+            const int end = s > r.X - BracketGutter + a + 2 * nested
+                                ? BracketBase(r.X) + ShownOffset(inner, Settings)
+                                : s + 3;
             BracketLine(r.PhysicalPage, inner, {{s, Mid(r)}, {end, Mid(r)}});
             open.push_back({j, inner});
         } else if (role != TBracketRole::None) {

@@ -133,6 +133,8 @@ private:
     void RecordBracket();
     void DrawBrackets();
     int BracketBase(int columnX) const;
+    // The leftmost x any bracket line of the column at columnX may reach.
+    int BracketLeftEdge(int columnX) const;
     // A bracket line through the points, on that sheet, in the colour of the level.
     void BracketLine(int sheet, int levelOffset, std::initializer_list<std::pair<int, int>> points);
     void BracketSegment(const TBracketRecord& prev, const TBracketRecord& r, int levelOffset);

@@ -175,26 +175,47 @@ TEST(BracketDrawing, TenNestedLoopsTurnRedAtTheInnermostTwo) {
     for (int i = 9; i >= 0; --i)
         lines.append(QString(i * 2, ' ') + QString("Next i%1").arg(i));
     auto engine = test::BuildLines(lines, "[Brackets]\nColor=1193046\n"); // 0x123456
-    // The colour each vertical line was drawn in, by its x.
-    std::map<int, TColor> colourAt;
+    // The colours vertical lines were drawn in, by their x.
+    std::map<int, std::vector<TColor>> coloursAt;
     TColor pen = kBlack;
     int px = 0;
     for (const auto& r : test::RecordsOn(*engine, 1)) {
         if (r.Kind == TRecordKind::SetPen) pen = r.Pen->Color;
         if (r.Kind == TRecordKind::MoveTo || r.Kind == TRecordKind::LineTo) {
-            if (r.Kind == TRecordKind::LineTo && r.X1 == px) colourAt[r.X1] = pen;
+            if (r.Kind == TRecordKind::LineTo && r.X1 == px) coloursAt[r.X1].push_back(pen);
             px = r.X1;
         }
     }
     const int b = engine->LeftColumnX - engine->BracketGutter + 2;
-    const auto level = [&](int l) { return colourAt[b + 1 + (l - 1) * 3]; };
-    EXPECT_EQ(level(1), 0x123456u);
-    EXPECT_EQ(level(2), 0x123456u);
-    EXPECT_EQ(level(3), 0x008000u);
-    EXPECT_EQ(level(4), 0x800000u);
-    EXPECT_EQ(level(8), 0xFF00FFu);
-    EXPECT_EQ(level(9), kRed);
-    EXPECT_EQ(level(10), kRed);
+    const auto level = [&](int l) { return coloursAt[b + 1 + (l - 1) * 3]; };
+    EXPECT_EQ(level(1), std::vector<TColor>{0x123456u});
+    EXPECT_EQ(level(2), std::vector<TColor>{0x123456u});
+    EXPECT_EQ(level(3), std::vector<TColor>{0x008000u});
+    EXPECT_EQ(level(4), std::vector<TColor>{0x800000u});
+    // The gutter shows six levels; the deeper ones share the innermost place, each in its
+    // own colour, the innermost block drawn first.
+    EXPECT_EQ(level(6), (std::vector<TColor>{kRed, kRed, 0xFF00FFu, 0x008080u, 0x808000u}));
+}
+
+TEST(BracketDrawing, DeepNestingStaysInsideItsOwnColumn) {
+    // Twelve Ifs nested without indent, as old modules write them, in the right column: the
+    // deep ticks once reached across the centre line and the deep verticals over the code.
+    QStringList lines = Filler(39);
+    for (int i = 0; i < 12; ++i)
+        lines << QString("If a%1 = 1 Then").arg(i) << "Else";
+    lines.append(QStringList(12, "End If"));
+    auto engine = test::BuildLines(lines);
+    ASSERT_EQ(engine->PageStore->PageCount(), 1);
+    const int x = engine->RightColumnX;
+    const int centre = x - engine->BracketGutter - 5;
+    const auto segments = LinesAfterFrame(*engine, 1);
+    ASSERT_FALSE(segments.empty());
+    for (const auto& l : segments) {
+        EXPECT_GT(std::min(l.x1, l.x2), centre) << "a bracket line crosses the centre line";
+        if (l.x1 == l.x2) {
+            EXPECT_LT(l.x1, x) << "a vertical runs over the code";
+        }
+    }
 }
 
 TEST(BracketDrawing, DeepAndUnbalancedNestingDrawsWithoutFault) {
