@@ -113,8 +113,22 @@ void DrawTableOfContents(TPageStorage& store, const TPrintSettings& s, const TPa
     for (const auto& file : model.Files)
         widest = std::max(widest, canvas->TextWidth(file->FileName));
 
-    const int firstColumnNumbers = static_cast<int>(Round(w / 2.0)) - 15;
-    const int lastColumnNumbers = w - box.Right - 15;
+    // The numbers are centred where a three-digit number ends at the column's right edge
+    // (the divider, or the right margin); a wider number moves its centre left by the room
+    // it needs beyond three digits, so it never runs across either.
+    const auto rightOfCentre = [&](const QString& number) {
+        const int width = canvas->TextWidth(number);
+        return width - static_cast<int>(Round(width / 2.0));
+    };
+    int beyondThreeDigits = 0;
+    for (const auto& file : model.Files)
+        if (TSourceMgt::FileHasSelection(*file))
+            beyondThreeDigits =
+                std::max(beyondThreeDigits, rightOfCentre(QString::number(file->StartPage)) -
+                                                rightOfCentre(QStringLiteral("999")));
+    const int divider = static_cast<int>(Round(w / 2.0));
+    const int firstColumnNumbers = divider - 15 - beyondThreeDigits;
+    const int lastColumnNumbers = w - box.Right - 15 - beyondThreeDigits;
     int x = box.Left;
     int y = g.Top;
     int p = g.TwoColumns ? firstColumnNumbers : lastColumnNumbers;
@@ -133,9 +147,9 @@ void DrawTableOfContents(TPageStorage& store, const TPrintSettings& s, const TPa
         if (!g.TwoColumns || y <= g.Bottom) continue;
         if (!secondColumn) {
             y = g.Top;
-            x = p + 30;
-            canvas->MoveTo(p + 15, g.Top);
-            canvas->LineTo(p + 15, g.Bottom + l);
+            x = divider + 15;
+            canvas->MoveTo(divider, g.Top);
+            canvas->LineTo(divider, g.Bottom + l);
             p = lastColumnNumbers;
             secondColumn = true;
         } else if (left > 0 && page < firstPage + pages - 1) {

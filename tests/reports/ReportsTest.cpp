@@ -4,6 +4,7 @@
 
 #include "EngineSupport.h"
 #include "model/SourceMgt.h"
+#include "platform/drawing/TextMeasure.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -150,6 +151,93 @@ TEST(Reports, LongContentsContinueOnReservedPages) {
     EXPECT_EQ(engine->PageStore->Page(reserved + 1)->Name.left(7), "Page 3 ");
     // Each file starts on a new logical page; its entry shows that page's number.
     EXPECT_EQ(project.model.Files[89]->StartPage, 90);
+}
+
+namespace {
+
+// Files selected whole, each starting on the page given.
+TSourceMgt ModelWithFilePages(const std::vector<int>& pages) {
+    TSourceMgt model;
+    for (size_t i = 0; i < pages.size(); ++i) {
+        auto file = std::make_unique<TSourceFile>();
+        file->FileName = QString("Module%1.bas").arg(i);
+        file->WholeFile = true;
+        file->StartPage = pages[i];
+        model.AddFile(std::move(file));
+    }
+    return model;
+}
+
+} // namespace
+
+TEST(Reports, ContentsPageNumbersOfAnyWidthStayInsideTheirColumn) {
+    const struct {
+        int files; // 3 take one column, 30 two
+        int firstPage;
+        const char* why;
+    } cases[] = {
+        {3, 7, "one digit, one column"},
+        {3, 2018, "four digits, one column"},
+        {30, 120, "three digits, two columns"},
+        {30, 1990, "four digits, two columns (a 373-file project)"},
+        {30, 99990, "five digits, two columns"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        std::vector<int> pages;
+        for (int i = 0; i < c.files; ++i)
+            pages.push_back(c.firstPage + i);
+        const TSourceMgt model = ModelWithFilePages(pages);
+        auto engine = test::NewEngine();
+        engine->ConvertMargins();
+        DrawTableOfContents(*engine->PageStore, engine->Settings, engine->PageBox(), model, 1, 1,
+                            engine->Settings.HeaderFont);
+        const int w = engine->PageWidth();
+        TFont entryFont = engine->Settings.HeaderFont;
+        entryFont.SetSize(entryFont.Size() + 4);
+        // The geometry was made for three digits, centred 15 units left of the column's
+        // right edge (the divider, or the right margin): no number may end further right.
+        const int threeDigits = MeasureTextWidth(entryFont, u"999");
+        const int reach = -15 + threeDigits - static_cast<int>(std::lrint(threeDigits / 2.0));
+        const int divider = w / 2;
+        const int rightEdge = w - engine->Settings.MarginRight;
+        int numbers = 0;
+        for (const auto& t : TextsOn(*engine, 1)) {
+            bool isNumber = false;
+            t.Text.toInt(&isNumber);
+            if (!isNumber) continue;
+            ++numbers;
+            const int right = t.X1 + MeasureTextWidth(entryFont, t.Text);
+            if (c.files > 3 && t.X1 < divider) {
+                EXPECT_LE(right, divider + reach) << t.Text.toStdString() << " crosses the divider";
+            } else {
+                EXPECT_LE(right, rightEdge + reach)
+                    << t.Text.toStdString() << " runs past the rule";
+            }
+        }
+        EXPECT_EQ(numbers, c.files);
+    }
+}
+
+TEST(Reports, ContentsNumbersOfThreeDigitsKeepTheirPlace) {
+    // The geometry made for three digits: numbers centred 15 units left of the column's
+    // right edge.
+    const TSourceMgt model = ModelWithFilePages({5, 120, 999});
+    auto engine = test::NewEngine();
+    engine->ConvertMargins();
+    DrawTableOfContents(*engine->PageStore, engine->Settings, engine->PageBox(), model, 1, 1,
+                        engine->Settings.HeaderFont);
+    TFont entryFont = engine->Settings.HeaderFont;
+    entryFont.SetSize(entryFont.Size() + 4);
+    const int centre = engine->PageWidth() - engine->Settings.MarginRight - 15;
+    const auto texts = TextsOn(*engine, 1);
+    for (const char* number : {"5", "120", "999"}) {
+        const TRecordView* t = TextNamed(texts, number);
+        ASSERT_NE(t, nullptr) << number;
+        EXPECT_EQ(t->X1, centre - static_cast<int>(std::lrint(
+                                      MeasureTextWidth(entryFont, QString(number)) / 2.0)))
+            << number;
+    }
 }
 
 namespace {
