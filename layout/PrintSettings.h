@@ -45,13 +45,21 @@ struct TPrintSettings {
     // recognised whatever InlineEnable says).
     std::int16_t LoopLines = 0;
     bool InlineEnable = false;
+    // Every n-th source line shows its number in its file; 0 (or less) numbers none.
     std::int16_t LineNumbersEvery = 0;
     std::int16_t RectIndent = 0;
     bool SkipObjectDecls = false;
     bool AutoSize = false;
     std::int16_t CharsCol = 0;
     bool GlobalVarIndex = false;
+    // The comment part of code lines is drawn in it when it differs from CodeFont; a key its
+    // section leaves out is the code font's.
     TRWFont CommentFont;
+    // The code page source and project files are decoded with ("932", "windows-1250",
+    // "Shift_JIS" ...); empty for UTF-8 when a file is valid UTF-8, else Windows-1252.
+    QString CodePage;
+    // Index entries of a name that more than one printed file uses show their file's name.
+    bool IndexFileNames = false;
 };
 
 } // namespace vellix

@@ -22,17 +22,23 @@ TRWFont::TRWFont(const QString& fileName, const QString& section, const QString&
                  int defaultSize, TFontStyle defaultStyle)
     : TFont(defaultFace, defaultSize) {
     Style = defaultStyle;
-    if (!fileName.isEmpty()) Read(TIniFile(fileName), section, defaultSize);
+    if (!fileName.isEmpty()) Read(TIniFile(fileName), section, defaultSize, kBlack);
 }
 
 TRWFont::TRWFont(const TIniFile& file, const QString& section, const QString& defaultFace,
                  int defaultSize, TFontStyle defaultStyle)
     : TFont(defaultFace, defaultSize) {
     Style = defaultStyle;
-    Read(file, section, defaultSize);
+    Read(file, section, defaultSize, kBlack);
 }
 
-void TRWFont::Read(const TIniFile& file, const QString& section, int defaultSize) {
+TRWFont::TRWFont(const TIniFile& file, const QString& section, const TFont& defaults)
+    : TFont(defaults) {
+    Read(file, section, defaults.Size(), defaults.Color);
+}
+
+void TRWFont::Read(const TIniFile& file, const QString& section, int defaultSize,
+                   TColor defaultColor) {
     Name = file.ReadString(section, kName, Name);
     // The size is a 16-bit field: a larger number keeps its low bits, like every such setting.
     SetSize(static_cast<std::int16_t>(file.ReadInteger(section, kSize, defaultSize)));
@@ -42,7 +48,8 @@ void TRWFont::Read(const TIniFile& file, const QString& section, int defaultSize
     Style.Italic = file.ReadBool(section, kItalic, defaults.Italic);
     Style.Underline = file.ReadBool(section, kUnderline, defaults.Underline);
     Style.StrikeOut = file.ReadBool(section, kStrikeout, defaults.StrikeOut);
-    Color = static_cast<TColor>(file.ReadInteger(section, kColor, 0));
+    Color = static_cast<TColor>(
+        file.ReadInteger(section, kColor, static_cast<std::int32_t>(defaultColor)));
 }
 
 bool TRWFont::WriteFont(TIniFile& file, const QString& section) const {

@@ -21,6 +21,8 @@ public:
             int defaultSize, TFontStyle defaultStyle);
     TRWFont(const TIniFile& file, const QString& section, const QString& defaultFace,
             int defaultSize, TFontStyle defaultStyle);
+    // The same with every default, the colour too, taken from `defaults`.
+    TRWFont(const TIniFile& file, const QString& section, const TFont& defaults);
 
     // Writes the seven keys in the order above, each as a write of its own; the first write
     // that fails ends it, with what was written before it left in the file. False then, and
@@ -32,7 +34,7 @@ public:
                    QString* errorText = nullptr) const;
 
 private:
-    void Read(const TIniFile& file, const QString& section, int defaultSize);
+    void Read(const TIniFile& file, const QString& section, int defaultSize, TColor defaultColor);
 };
 
 } // namespace vellix

@@ -34,6 +34,11 @@ constexpr TSetting Color(const char* section, const char* key, TColor S::*member
 constexpr TSetting Font(const char* section, TRWFont S::*member, const char* field) {
     return {K::Font, section, "", field, member, 10, "arial"};
 }
+// A font whose absent keys are another font's: what a section leaves out follows that font.
+constexpr TSetting FontAfter(const char* section, TRWFont S::*member, const char* field,
+                             TRWFont S::*defaults) {
+    return {K::Font, section, "", field, member, 10, "arial", 0, defaults};
+}
 constexpr TSetting Picture(int index, const char* key, std::array<bool, 6> S::*member,
                            const char* field, bool defaultValue) {
     return {K::Picture, "GENERAL", key, field, member, defaultValue, "", index};
@@ -111,13 +116,18 @@ constexpr TSetting kSettings[] = {
     // Read and kept, though nothing acts on them; no dialog writes them.
     Int16("BRACKETS", "looplines", FIELD(LoopLines), 0),
     Bool("INLINECOMMANDS", "enable", FIELD(InlineEnable), true),
+    // Line numbers beside the code: off unless set.
     Int16("PAGELAYOUT", "linenumbersevery", FIELD(LineNumbersEvery), 0),
     Int16("GENERAL", "RectIndent", FIELD(RectIndent), 34),
     Bool("GENERAL", "skipobjectdecls", FIELD(SkipObjectDecls), false),
     Bool("FONTS", "autosize", FIELD(AutoSize), false),
     Int16("FONTS", "charscol", FIELD(CharsCol), 80),
     Bool("REPORTS", "globalvarindex", FIELD(GlobalVarIndex), false),
-    Font("comment", FIELD(CommentFont)),
+    // Follows the code font key by key, so a settings file without the section (every file
+    // the old program wrote) draws comments as code, and "TypeItalic=1" alone is enough.
+    FontAfter("comment", FIELD(CommentFont), &TPrintSettings::CodeFont),
+    Text("GENERAL", "CodePage", FIELD(CodePage), ""),
+    Bool("REPORTS", "IndexFileNames", FIELD(IndexFileNames), false),
 };
 
 #undef FIELD

@@ -53,6 +53,9 @@ struct TSetting {
     std::int32_t Default = 0;
     const char* DefaultText = "";
     int Index = 0; // the element of NLIPicture a Picture row fills
+    // A Font row whose keys, where absent, are those of this font of the record (read by an
+    // earlier row) rather than the fixed defaults.
+    TRWFont TPrintSettings::*DefaultFont = nullptr;
 };
 
 // Every row, in the order of the fields of TPrintSettings (the order of the JSON). The rows

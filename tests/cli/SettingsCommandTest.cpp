@@ -102,6 +102,8 @@ TEST(SettingsCommand, EveryDefaultWithoutASettingsFile) {
         {"CharsCol", 80},
         {"GlobalVarIndex", false},
         {"CommentFont", arial},
+        {"CodePage", ""},
+        {"IndexFileNames", false},
         {"BracketGutter", 20},
         {"Orientation", "landscape"},
     };
@@ -186,7 +188,7 @@ TEST(SettingsCommand, TheFieldsInTheOrderOfTheRecord) {
                 "ProducedBy ClientName Watermark FileSep MarginLeft MarginTop MarginRight "
                 "MarginBottom HeaderFont FooterFont CodeFont FunctionsFont LoopLines "
                 "InlineEnable LineNumbersEvery RectIndent SkipObjectDecls AutoSize CharsCol "
-                "GlobalVarIndex CommentFont BracketGutter Orientation")
+                "GlobalVarIndex CommentFont CodePage IndexFileNames BracketGutter Orientation")
             .split(' ');
     EXPECT_EQ(keys, expected);
     EXPECT_TRUE(run.out.contains("  \"NLIPicture\": [true, false, false, false, false, false],\n"))

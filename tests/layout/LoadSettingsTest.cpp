@@ -73,6 +73,8 @@ TEST(LoadSettings, EveryDefaultWithoutAFile) {
     EXPECT_EQ(s.RectIndent, 34);
     EXPECT_FALSE(s.SkipObjectDecls || s.AutoSize || s.GlobalVarIndex);
     EXPECT_EQ(s.CharsCol, 80);
+    EXPECT_EQ(s.CodePage, "");
+    EXPECT_FALSE(s.IndexFileNames);
     EXPECT_EQ(layout.BracketGutter, 6 * 3 + 2);
     EXPECT_TRUE(layout.Landscape);
     EXPECT_FALSE(IsImageRegistered("NEXTLINE_1"));
@@ -241,4 +243,31 @@ TEST(LoadSettings, LoadingAgainReflectsTheFileAlone) {
     LoadSettings(s, TIniFile(dir.WriteFile("b.ini", "[GENERAL]\nNLIPicture0=0\n")));
     EXPECT_EQ(s.NextLinePicture, "");
     EXPECT_EQ(s.CodeFont, TRWFont());
+}
+
+TEST(LoadSettings, TheCommentFontFollowsTheCodeFontKeyByKey) {
+    const QByteArray code = "[Code]\nTName=Courier New\nTSize=12\nTypeBold=1\nTypeColor=255\n";
+    // Without a comment section, as every settings file of the old program: the code font.
+    const Loaded plain = LoadFrom(code);
+    EXPECT_EQ(static_cast<const TFont&>(plain.settings.CommentFont),
+              static_cast<const TFont&>(plain.settings.CodeFont));
+
+    // Only what the section says differs.
+    const TPrintSettings s =
+        LoadFrom(code + "[comment]\nTypeItalic=1\nTypeBold=0\nTypeColor=32768\n").settings;
+    EXPECT_EQ(s.CommentFont.Name, "Courier New");
+    EXPECT_EQ(s.CommentFont.Size(), 12);
+    EXPECT_TRUE(s.CommentFont.Style.Italic);
+    EXPECT_FALSE(s.CommentFont.Style.Bold);
+    EXPECT_EQ(s.CommentFont.Color, 0x008000u);
+    EXPECT_TRUE(s.CodeFont.Style.Bold) << "the code font keeps its own";
+}
+
+TEST(LoadSettings, TheExtrasAreReadFromTheirKeys) {
+    const TPrintSettings s = LoadFrom("[PAGELAYOUT]\nLineNumbersEvery=5\n[GENERAL]\n"
+                                      "codepage=932\n[Reports]\nIndexFileNames=1\n")
+                                 .settings;
+    EXPECT_EQ(s.LineNumbersEvery, 5);
+    EXPECT_EQ(s.CodePage, "932");
+    EXPECT_TRUE(s.IndexFileNames);
 }
