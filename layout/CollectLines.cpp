@@ -1,6 +1,7 @@
 #include "layout/CollectLines.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace vellix {
 
@@ -10,8 +11,10 @@ bool OnlyBlanks(const QString& line) {
 }
 } // namespace
 
-QStringList CollectLines(const TSourceFile& file) {
+QStringList CollectLines(const TSourceFile& file, std::vector<std::int32_t>* numbers) {
     QStringList lines;
+    std::vector<std::int32_t> collected;
+    if (numbers) numbers->clear();
     if (!file.Lines) return lines;
     const QStringList& source = *file.Lines;
     const auto count = static_cast<std::int64_t>(source.size());
@@ -20,14 +23,21 @@ QStringList CollectLines(const TSourceFile& file) {
             if (!proc.Selected) continue;
             const std::int64_t from = std::clamp<std::int64_t>(proc.StartLine, 0, count);
             const std::int64_t to = std::clamp<std::int64_t>(from + proc.LineCount, from, count);
-            for (std::int64_t i = from; i < to; ++i)
+            for (std::int64_t i = from; i < to; ++i) {
                 lines.append(source[i]);
+                collected.push_back(static_cast<std::int32_t>(i + 1));
+            }
         }
     } else if (file.WholeFile) {
         lines = source;
+        for (std::int64_t i = 0; i < count; ++i)
+            collected.push_back(static_cast<std::int32_t>(i + 1));
     }
-    while (lines.size() > 1 && OnlyBlanks(lines.back()))
+    while (lines.size() > 1 && OnlyBlanks(lines.back())) {
         lines.removeLast();
+        collected.pop_back();
+    }
+    if (numbers) *numbers = std::move(collected);
     return lines;
 }
 

@@ -70,7 +70,7 @@ void TSourceCodePrint::DrawTwoPageFrame() {
     ConvertMargins();
     TVirtCanvas& canvas = Canvas();
     const auto [w, h, l, t, r, b] = PageBox();
-    const int g = BracketGutter;
+    const int g = BracketGutter + numberColumn_;
     const int inner = w - l - r;
     const int half = static_cast<int>(Round(inner / 2.0));
 
@@ -131,9 +131,9 @@ void TSourceCodePrint::DrawOnePageFrame() {
     CodeLineHeight = Abs(canvas.FontHeight());
     canvas.SetFont(&Settings.HeaderFont);
     int hh = Abs(canvas.FontHeight());
-    LeftColumnX = RightColumnX = l + 5 + BracketGutter;
+    LeftColumnX = RightColumnX = l + 5 + numberColumn_ + BracketGutter;
     TopY = t + 2 * hh;
-    MaxTextWidth = w - l - r - 10 - BracketGutter;
+    MaxTextWidth = w - l - r - 10 - numberColumn_ - BracketGutter;
 
     int fh = 0;
     const QString footer = FittedTemplate(Settings.Footer, Settings.FooterFont, PageNumber, fh);

@@ -103,6 +103,7 @@ void TSourceCodePrint::LayOutLine(const QString& line, int count, TSourceFile* f
     if (HandleInlineCommand(CurrentLine)) {
         if (Y > BottomLimit - 15) NextColumn();
     } else {
+        if (numberColumn_ > 0) DrawLineNumber(head);
         PrintLine(CurrentLine);
     }
     if (head) {
@@ -154,6 +155,12 @@ void TSourceCodePrint::BuildSelection(TStatusSink* status, TSourceMgt& model, TP
             PageStore->AddPage();
     }
 
+    long long largest = 0;
+    for (const auto& file : model.Files)
+        if (TSourceMgt::FileHasSelection(*file))
+            largest = std::max<long long>(largest, file->LineCount);
+    PrepareLineNumbers(largest);
+
     FileName = QStringLiteral("None");
     for (const auto& file : model.Files) {
         if (!TSourceMgt::FileHasSelection(*file)) continue;
@@ -177,7 +184,7 @@ void TSourceCodePrint::BuildSelection(TStatusSink* status, TSourceMgt& model, TP
         }
         first = false;
         model.LoadLines(*file);
-        const QStringList lines = CollectLines(*file);
+        const QStringList lines = CollectLines(*file, &lineNumbers_);
         FileName = file->FileName;
         // The number the page's footer shows, as the function index does for procedures.
         file->StartPage = PageNumber;
@@ -207,6 +214,7 @@ void TSourceCodePrint::BuildFile(const QString& fileName, TProgressGauge* gauge,
 void TSourceCodePrint::BuildLines(TProgressGauge* gauge, const QStringList& lines,
                                   const TReportPages& reports) {
     SetGauge(gauge, 0);
+    PrepareLineNumbers(lines.size());
     if (Settings.TitlePage) {
         TitlePage(reports);
         NameCurrentPage();

@@ -139,6 +139,15 @@ private:
     void BracketLine(int sheet, int levelOffset, std::initializer_list<std::pair<int, int>> points);
     void BracketSegment(const TBracketRecord& prev, const TBracketRecord& r, int levelOffset);
 
+    // Line numbers beside the code (layout/LineNumbers.cpp): the column left of the bracket
+    // gutter they take (0 when numbering is off), their font, and each line's number in its
+    // file (empty: a list's lines count from 1).
+    void PrepareLineNumbers(long long largest);
+    void DrawLineNumber(bool head);
+    int numberColumn_ = 0;
+    TFont numberFont_;
+    std::vector<std::int32_t> lineNumbers_;
+
     QString date_;
     // The pages reserved for the table of contents: the first, and how many.
     int contentsPage_ = 0;

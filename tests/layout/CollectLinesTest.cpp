@@ -52,3 +52,18 @@ TEST(CollectLines, RangesBeyondTheFileAreClamped) {
     file.Procs = {Proc(0, 5, true), Proc(9, 3, true)};
     EXPECT_EQ(CollectLines(file), (QStringList{"Sub A ()", "x"}));
 }
+
+TEST(CollectLines, EachLineComesWithItsNumberInTheFile) {
+    TSourceFile file = FileOf({"VERSION 5.00", "Option Explicit", "Sub A ()", "End Sub", "Sub B ()",
+                               "End Sub", "Sub C ()", "End Sub", "   ", ""});
+    file.Procs = {Proc(2, 2, true), Proc(4, 2, false), Proc(6, 4, true)};
+    std::vector<std::int32_t> numbers;
+    const QStringList lines = CollectLines(file, &numbers);
+    EXPECT_EQ(lines, (QStringList{"Sub A ()", "End Sub", "Sub C ()", "End Sub"}));
+    EXPECT_EQ(numbers, (std::vector<std::int32_t>{3, 4, 7, 8})) << "trailing blanks go with theirs";
+
+    TSourceFile whole = FileOf({"a", "b", "c"});
+    whole.WholeFile = true;
+    CollectLines(whole, &numbers);
+    EXPECT_EQ(numbers, (std::vector<std::int32_t>{1, 2, 3}));
+}
