@@ -1,0 +1,149 @@
+#include "gui/dialogs/FontSetupDialog.h"
+
+#include "gui/controls/ini/IniForm.h"
+#include "gui/dialogs/DialogParts.h"
+#include "gui/dialogs/FontChooser.h"
+#include "layout/PrintSettings.h"
+#include "layout/Template.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace vellix {
+
+namespace {
+
+const QString kFonts = QStringLiteral("FONTS");
+constexpr QSize kSampleSize(200, 36);
+constexpr TColor kNavy = 0x800000;
+
+// Arial at a height in pixels, as the samples are designed.
+TFont DesignFont(int pixels, bool bold) {
+    TFont font(QStringLiteral("Arial"), 10);
+    font.SetHeight(-pixels);
+    font.Style.Bold = bold;
+    return font;
+}
+
+// The sample texts show a template expanded as a page of a listing would show it.
+QString Expanded(const QString& templ) {
+    return ExpandTemplate(templ, {.FileName = QStringLiteral("FileName"),
+                                  .ProcName = QStringLiteral(" Sub Name"),
+                                  .PageNumber = 1,
+                                  .Date = ShortDateText()});
+}
+
+} // namespace
+
+TFontSample::TFontSample(QWidget* parent) : TINIEdit(parent) {
+    setReadOnly(true);
+    setFixedSize(kSampleSize);
+    setToolTip(QStringLiteral("Double-click to change"));
+}
+
+void TFontSample::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        emit DblClick();
+        return;
+    }
+    TINIEdit::mouseDoubleClickEvent(event);
+}
+
+void TFontSample::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier) {
+        emit DblClick();
+        return;
+    }
+    TINIEdit::keyPressEvent(event);
+}
+
+TdlgFontSetup::TdlgFontSetup(const QString& settingsFile, QWidget* parent)
+    : TOptionDialog(QStringLiteral("Vellix - Fonts Setup"), settingsFile, kHelpContext, parent) {
+    auto* group = new QGroupBox(QStringLiteral("Font Selections"), this);
+    // Made in the order the form-wide save reaches them: header, footer, code, declarations.
+    txtFontHeader = Sample("Header", DesignFont(13, true), QStringLiteral("Header"));
+    txtFooterFont = Sample("Footer", DesignFont(11, false), QStringLiteral("Footer"));
+    txtCodeFont = Sample("Code", DesignFont(13, false), QStringLiteral("Code"));
+    txtFunctionFont = Sample("Functions", DesignFont(13, true), QStringLiteral("Functions"));
+
+    auto* heading = BoldLabel(QStringLiteral("Sample Font"), group);
+    QPalette navy = heading->palette();
+    navy.setColor(QPalette::WindowText, ToQColor(kNavy));
+    heading->setPalette(navy);
+
+    auto* grid = new QGridLayout(group);
+    grid->setHorizontalSpacing(12);
+    grid->addWidget(heading, 0, 1);
+    const std::pair<const char*, TFontSample*> rows[] = {
+        {"&Code", txtCodeFont},
+        {"Function\n&Declaration", txtFunctionFont},
+        {"H&eader", txtFontHeader},
+        {"&Footer", txtFooterFont},
+    };
+    int row = 1;
+    for (const auto& [text, sample] : rows) {
+        sample->setParent(group);
+        auto* label = BoldLabel(QString::fromLatin1(text), group);
+        label->setBuddy(sample);
+        grid->addWidget(label, row, 0, Qt::AlignRight | Qt::AlignVCenter);
+        grid->addWidget(sample, row, 1);
+        connect(sample, &TFontSample::DblClick, this, [this, s = sample] { txtFontDblClick(s); });
+        ++row;
+    }
+    grid->setColumnStretch(2, 1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(group, 1);
+    layout->addLayout(ButtonRow());
+    ChainTabOrder(
+        {txtCodeFont, txtFunctionFont, txtFontHeader, txtFooterFont, cmdOK, cmdCancel, cmdHelp});
+    resize(sizeHint().expandedTo(QSize(320, 293)));
+    FormCreate();
+    cmdOK->setFocus();
+}
+
+TFontSample* TdlgFontSetup::Sample(const char* key, const TFont& font, const QString& text) {
+    auto* sample = new TFontSample(this);
+    sample->SetINISection(kFonts);
+    sample->SetINIKeyword(QString::fromLatin1(key));
+    sample->SetSaveFontInfo(true);
+    sample->SetFontSectionName(QString::fromLatin1(key));
+    sample->SetEditFont(font);
+    sample->setText(text);
+    return sample;
+}
+
+void TdlgFontSetup::FormCreate() {
+    txtFooterFont->setText(Expanded(QStringLiteral("Page %p")));
+    txtFontHeader->setText(Expanded(QStringLiteral("%s - %d")));
+}
+
+void TdlgFontSetup::SetSampleFonts(const TFont& code, const TFont& functions, const TFont& header,
+                                   const TFont& footer) {
+    txtCodeFont->SetEditFont(code);
+    txtFunctionFont->SetEditFont(functions);
+    txtFontHeader->SetEditFont(header);
+    txtFooterFont->SetEditFont(footer);
+}
+
+void TdlgFontSetup::SetSampleFonts(const TPrintSettings& settings) {
+    SetSampleFonts(settings.CodeFont, settings.FunctionsFont, settings.HeaderFont,
+                   settings.FooterFont);
+}
+
+void TdlgFontSetup::txtFontDblClick(TFontSample* sample) {
+    TFontChooser chooser(this);
+    chooser.SetChosenFont(sample->EditFont());
+    if (chooser.exec() == QDialog::Accepted) sample->SetEditFont(chooser.ChosenFont());
+}
+
+void TdlgFontSetup::SaveSettings(TIniTransaction& writes) {
+    SaveFormINI(*this, writes);
+}
+
+} // namespace vellix

@@ -1,0 +1,194 @@
+// The font setup dialog and its font dialog: the samples it opens with, the fonts the main
+// window gives it, changing one, and what OK writes.
+
+#include "gui/dialogs/FontSetupDialog.h"
+
+#include "DialogTestSupport.h"
+#include "gui/controls/ini/SettingsFileFixture.h"
+#include "gui/dialogs/FontChooser.h"
+#include "gui/ModalAnswers.h"
+#include "layout/LoadSettings.h"
+#include "layout/Template.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+
+using namespace vellix;
+using test::AnswerNextModal;
+using test::SettingsFile;
+
+namespace {
+
+const QString kFonts = QStringLiteral("FONTS");
+
+// Answers the font dialog: `choose` sets it up, then OK; or Cancel when there is none.
+void AnswerFontDialog(std::function<void(TFontChooser&)> choose) {
+    AnswerNextModal<TFontChooser>([choose](TFontChooser* chooser) {
+        if (!choose) {
+            chooser->reject();
+            return;
+        }
+        choose(*chooser);
+        chooser->accept();
+    });
+}
+
+TFont Font(const char* name, int points, TFontStyle style = {}, TColor color = kBlack) {
+    TFont font(QString::fromLatin1(name), points);
+    font.Style = style;
+    font.Color = color;
+    return font;
+}
+
+// Face, size, style and colour: what the file keeps of a font.
+void ExpectSameFont(const TFont& actual, const TFont& expected, const char* which) {
+    EXPECT_EQ(actual.Name, expected.Name) << which;
+    EXPECT_EQ(actual.Size(), expected.Size()) << which;
+    EXPECT_EQ(actual.Style, expected.Style) << which;
+    EXPECT_EQ(actual.Color, expected.Color) << which;
+}
+
+} // namespace
+
+TEST(FontSetup, OpensWithFourReadOnlySamplesOfTheDesignFonts) {
+    SettingsFile file;
+    TdlgFontSetup dialog(file.Path());
+    EXPECT_EQ(dialog.windowTitle(), "Vellix - Fonts Setup");
+    EXPECT_EQ(dialog.txtCodeFont->text(), "Code");
+    EXPECT_EQ(dialog.txtFunctionFont->text(), "Functions");
+    EXPECT_EQ(dialog.txtFooterFont->text(), "Page 1");
+    EXPECT_EQ(dialog.txtFontHeader->text(), " Sub Name - " + ShortDateText());
+    for (TFontSample* sample :
+         {dialog.txtCodeFont, dialog.txtFunctionFont, dialog.txtFontHeader, dialog.txtFooterFont}) {
+        EXPECT_TRUE(sample->isReadOnly());
+        EXPECT_EQ(sample->size(), QSize(200, 36));
+        EXPECT_EQ(sample->toolTip(), "Double-click to change");
+        EXPECT_TRUE(sample->SaveFontInfo());
+        EXPECT_EQ(sample->EditFont().Name, "Arial");
+    }
+    EXPECT_EQ(dialog.txtCodeFont->EditFont().Height(), -13);
+    EXPECT_TRUE(dialog.txtFunctionFont->EditFont().Style.Bold);
+    EXPECT_TRUE(dialog.txtFontHeader->EditFont().Style.Bold);
+    EXPECT_EQ(dialog.txtFooterFont->EditFont().Height(), -11);
+    EXPECT_EQ(file.Bytes(), QByteArray()) << "the dialog does not read or write on opening";
+}
+
+TEST(FontSetup, OkWritesTheEnginesFontsBackAsShown) {
+    SettingsFile file("[Code]\nTName=courier new\nTSize=9\n[functions]\nTName=arial\nTSize=12\n"
+                      "TypeBold=1\n[header]\nTypeItalic=1\n");
+    TPrintSettings loaded;
+    LoadSettings(loaded, file.Path());
+    TdlgFontSetup dialog(file.Path());
+    dialog.SetSampleFonts(loaded);
+    EXPECT_EQ(dialog.txtCodeFont->EditFont().Name, "courier new");
+    dialog.cmdOKClick();
+    ASSERT_TRUE(dialog.Accepted);
+
+    TPrintSettings again;
+    LoadSettings(again, file.Path());
+    ExpectSameFont(again.CodeFont, loaded.CodeFont, "code");
+    ExpectSameFont(again.FunctionsFont, loaded.FunctionsFont, "functions");
+    ExpectSameFont(again.HeaderFont, loaded.HeaderFont, "header");
+    ExpectSameFont(again.FooterFont, loaded.FooterFont, "footer");
+    EXPECT_EQ(file.Value(kFonts, QStringLiteral("Footer")), "Page 1");
+    EXPECT_EQ(file.Value(kFonts, QStringLiteral("Code")), "Code");
+    EXPECT_EQ(file.Value(kFonts, QStringLiteral("Functions")), "Functions");
+}
+
+TEST(FontSetup, OkWritesTheSamplesInTheOrderHeaderFooterCodeDeclarations) {
+    SettingsFile file;
+    TdlgFontSetup dialog(file.Path());
+    dialog.cmdOKClick();
+    const auto names = test::NamesIn(file.Bytes());
+    QStringList sections;
+    for (const auto& [section, key] : names)
+        if (sections.isEmpty() || sections.back() != section) sections << section;
+    EXPECT_EQ(sections, (QStringList{"FONTS", "Header", "Footer", "Code", "Functions"}));
+    QStringList fontKeys;
+    for (const auto& [section, key] : names)
+        if (section == u"Code") fontKeys << key;
+    EXPECT_EQ(fontKeys, (QStringList{"TName", "TSize", "TypeBold", "TypeItalic", "TypeUnderline",
+                                     "TypeStrikeout", "TypeColor"}));
+}
+
+TEST(FontSetup, AFontChosenWithUnderlineAndAColourIsWrittenWithThem) {
+    SettingsFile file;
+    TdlgFontSetup dialog(file.Path());
+    AnswerFontDialog([](TFontChooser& chooser) {
+        chooser.seSize->setValue(12);
+        chooser.chkUnderline->setChecked(true);
+        chooser.SetChosenColor(0x800000);
+    });
+    dialog.txtFontDblClick(dialog.txtCodeFont);
+    EXPECT_TRUE(dialog.txtCodeFont->EditFont().Style.Underline);
+    dialog.cmdOKClick();
+    EXPECT_EQ(file.Value(QStringLiteral("Code"), QStringLiteral("TypeUnderline")), "1");
+    EXPECT_EQ(file.Value(QStringLiteral("Code"), QStringLiteral("TypeColor")),
+              QString::number(0x800000));
+    EXPECT_EQ(file.Value(QStringLiteral("Code"), QStringLiteral("TSize")), "12");
+    EXPECT_EQ(file.Value(QStringLiteral("Code"), QStringLiteral("TName")), "Arial")
+        << "the face is kept when it is not changed";
+}
+
+TEST(FontSetup, DoubleClickingASampleOpensTheFontDialogWithItsFont) {
+    SettingsFile file;
+    TdlgFontSetup dialog(file.Path());
+    dialog.SetSampleFonts(Font("arial", 10), Font("arial", 11, {.Italic = true}), Font("arial", 8),
+                          Font("arial", 9));
+    TFont given;
+    AnswerFontDialog([&given](TFontChooser& chooser) { given = chooser.ChosenFont(); });
+    QTest::mouseDClick(dialog.txtFunctionFont, Qt::LeftButton);
+    EXPECT_EQ(given.Name, "arial");
+    EXPECT_EQ(given.Size(), 11);
+    EXPECT_TRUE(given.Style.Italic);
+}
+
+TEST(FontSetup, CancellingTheFontDialogLeavesTheSampleAsItWas) {
+    SettingsFile file;
+    TdlgFontSetup dialog(file.Path());
+    const TFont before = dialog.txtFooterFont->EditFont();
+    AnswerFontDialog(nullptr);
+    dialog.txtFontDblClick(dialog.txtFooterFont);
+    EXPECT_EQ(dialog.txtFooterFont->EditFont(), before);
+}
+
+TEST(FontSetup, CancelWritesNothing) {
+    SettingsFile file;
+    TdlgFontSetup dialog(file.Path());
+    dialog.cmdCancelClick();
+    EXPECT_FALSE(dialog.Accepted);
+    EXPECT_EQ(file.Bytes(), QByteArray());
+}
+
+TEST(FontChooser, LimitsSizesToSixToFourteenPoints) {
+    TFontChooser chooser;
+    EXPECT_EQ(chooser.seSize->minimum(), 6);
+    EXPECT_EQ(chooser.seSize->maximum(), 14);
+    chooser.SetChosenFont(Font("arial", 20));
+    EXPECT_EQ(chooser.ChosenFont().Size(), 14);
+    chooser.SetChosenFont(Font("arial", 4));
+    EXPECT_EQ(chooser.ChosenFont().Size(), 6);
+}
+
+TEST(FontChooser, GivesBackTheFontItWasGivenWhenNothingChanges) {
+    TFontChooser chooser;
+    const TFont font = Font("times new roman", 9, {.Bold = true, .StrikeOut = true}, 0x123456);
+    chooser.SetChosenFont(font);
+    ExpectSameFont(chooser.ChosenFont(), font, "unchanged");
+    EXPECT_EQ(chooser.cbColor->currentText(), "Custom");
+}
+
+TEST(FontChooser, ChoosingAnotherFaceNamesItAsTheSystemDoes) {
+    TFontChooser chooser;
+    chooser.SetChosenFont(Font("arial", 10));
+    ASSERT_GT(chooser.cbFace->count(), 1);
+    const int other = chooser.cbFace->currentIndex() == 0 ? 1 : 0;
+    chooser.cbFace->setCurrentIndex(other);
+    EXPECT_EQ(chooser.ChosenFont().Name, chooser.cbFace->itemText(other));
+}

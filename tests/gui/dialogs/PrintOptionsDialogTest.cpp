@@ -1,0 +1,309 @@
+// The formatting options dialog: what it shows for a settings file, how its controls keep
+// each other consistent, the colour dialog, and what OK and Cancel leave in the file.
+
+#include "gui/dialogs/PrintOptionsDialog.h"
+
+#include "DialogTestSupport.h"
+#include "gui/controls/ini/IniButtons.h"
+#include "gui/controls/ini/IniEdits.h"
+#include "gui/controls/ini/IniRadioGroup.h"
+#include "gui/controls/ini/IniSpinEdit.h"
+#include "gui/controls/ini/SettingsFileFixture.h"
+#include "gui/dialogs/DialogParts.h"
+#include "gui/ModalAnswers.h"
+
+#include <gtest/gtest.h>
+#include <QColorDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+using namespace vellix;
+using test::AnswerNextModal;
+using test::SettingsFile;
+
+namespace {
+
+const QString kBrackets = QStringLiteral("BRACKETS");
+const QString kGeneral = QStringLiteral("GENERAL");
+
+std::vector<TINICheckBox*> SixKinds(const TdlgPrintOptions& dialog) {
+    return {dialog.cbBracketIf,  dialog.cbBracketIfElse, dialog.cbBracketSelect,
+            dialog.cbBracketFor, dialog.cbBracketDo,     dialog.cbBracketWhile};
+}
+
+bool AllChecked(const std::vector<TINICheckBox*>& boxes) {
+    return std::all_of(boxes.begin(), boxes.end(), [](TINICheckBox* b) { return b->Checked(); });
+}
+
+// Answers the colour dialog with `color`, or cancels it.
+void AnswerColorDialog(std::optional<QColor> color) {
+    AnswerNextModal<QColorDialog>([color](QColorDialog* dialog) {
+        if (!color) {
+            dialog->reject();
+            return;
+        }
+        dialog->setCurrentColor(*color);
+        dialog->accept();
+    });
+}
+
+} // namespace
+
+TEST(PrintOptions, ShowsItsCaptionPagesAndTheirTexts) {
+    SettingsFile file;
+    TdlgPrintOptions dialog(file.Path());
+    EXPECT_EQ(dialog.windowTitle(), "Vellix - Formatting Options");
+    QStringList tabs;
+    for (int i = 0; i < dialog.TabbedNotebook1->count(); ++i)
+        tabs << dialog.TabbedNotebook1->tabText(i).remove(u'&');
+    EXPECT_EQ(tabs,
+              (QStringList{"Brackets", "General", "Line Wrap", "Project Information", "Reports"}));
+    EXPECT_EQ(dialog.TabbedNotebook1->currentIndex(), 0);
+    EXPECT_EQ(dialog.cbBracketAll->text().remove(u'&'), "Bracket All Conditionals");
+    EXPECT_EQ(dialog.cbBracketSelect->text().remove(u'&'), "Select Case Statements");
+    EXPECT_EQ(dialog.cbBracketIfElse->text(), "If Statements with Else Clauses");
+    EXPECT_EQ(dialog.Button1->text().remove(u'&'), "Bracket Color ...");
+    EXPECT_EQ(dialog.chkShade->text().remove(u'&'), "Enable Emulation");
+    EXPECT_EQ(dialog.INIFileSepRG->title(), "File Separators");
+    EXPECT_EQ(dialog.bLineContIndent->text().remove(u'&'), "Smart Indent Wrap");
+    EXPECT_EQ(dialog.INICheckBox1->text().remove(u'&'), "Table Of Contents");
+    for (TINIRadioButton* button : dialog.rdNLIOpt)
+        EXPECT_EQ(button->text(), QString()) << "the wrap choices have no captions";
+    EXPECT_TRUE(dialog.cbBracketIfElse->isHidden());
+    EXPECT_EQ(dialog.cmdOK->text(), "OK");
+    EXPECT_EQ(dialog.cmdCancel->text(), "Cancel");
+}
+
+TEST(PrintOptions, AnEmptyFileShowsTheDesignValuesAndOkWritesThem) {
+    SettingsFile file;
+    TdlgPrintOptions dialog(file.Path());
+    EXPECT_FALSE(dialog.cbBracketAll->Checked());
+    for (TINICheckBox* kind : SixKinds(dialog))
+        EXPECT_FALSE(kind->Checked()) << kind->INIKeyword().toStdString();
+    EXPECT_EQ(dialog.INISpinEdit2->Value(), 1);
+    EXPECT_EQ(dialog.INISpinEdit1->Value(), 5);
+    EXPECT_TRUE(dialog.chkMultiColor->Checked());
+    EXPECT_EQ(dialog.Shape1->Color(), kBlack);
+    EXPECT_FALSE(dialog.chkShade->Checked());
+    EXPECT_EQ(dialog.seShadeHeight->Value(), 0);
+    EXPECT_EQ(dialog.INIFileSepRG->ItemIndex(), 1);
+    EXPECT_EQ(dialog.txtCmtLimit->text(), "*");
+    EXPECT_EQ(dialog.seTabSpace->Value(), 0);
+    EXPECT_EQ(dialog.txtNextLineInd->text(), "-->");
+    for (TINIRadioButton* button : dialog.rdNLIOpt)
+        EXPECT_FALSE(button->Checked());
+    EXPECT_TRUE(dialog.bLineContIndent->Checked());
+    EXPECT_EQ(dialog.INIEdit2->text(), "Project Name");
+    EXPECT_EQ(dialog.INIEdit3->text(), "Client Name");
+    EXPECT_EQ(dialog.INIEdit4->text(), "Produced By");
+    EXPECT_EQ(dialog.txtWatermark->text(), "txtWatermark");
+    EXPECT_FALSE(dialog.INICheckBox2->Checked());
+    EXPECT_FALSE(dialog.INICheckBox1->Checked());
+    EXPECT_FALSE(dialog.INICheckBox4->Checked());
+
+    dialog.cmdOKClick();
+    EXPECT_TRUE(dialog.Accepted);
+    const std::pair<const char*, const char*> written[] = {
+        {"BracketAll", "0"}, {"If", "0"},         {"IfElse", "0"}, {"NestedIndent", "5"},
+        {"INITINDENT", "1"}, {"MultiColor", "1"}, {"COLOR", "0"},
+    };
+    for (const auto& [key, value] : written)
+        EXPECT_EQ(file.Value(kBrackets, QString::fromLatin1(key)), value) << key;
+    EXPECT_EQ(file.Value(kGeneral, QStringLiteral("COMMENT DELIMITER")), "*");
+    EXPECT_EQ(file.Value(kGeneral, QStringLiteral("FileSep")), "1");
+    EXPECT_EQ(file.Value(kGeneral, QStringLiteral("NextLineInd")), "-->");
+    EXPECT_EQ(file.Value(kGeneral, QStringLiteral("NLIPicture0")), "0");
+    EXPECT_EQ(file.Value(QStringLiteral("PROJECT INFO"), QStringLiteral("Watermark")),
+              "txtWatermark");
+    EXPECT_EQ(file.Value(QStringLiteral("REPORTS"), QStringLiteral("TOC")), "0");
+}
+
+TEST(PrintOptions, AStoredBracketAllOpensWithAllSixKindsCheckedAndOkWritesAllSeven) {
+    SettingsFile file("[BRACKETS]\nBracketAll=1\nIf=0\nSelect=0\nWhile=1\n");
+    TdlgPrintOptions dialog(file.Path());
+    EXPECT_TRUE(dialog.cbBracketAll->Checked());
+    EXPECT_TRUE(AllChecked(SixKinds(dialog)));
+    dialog.cmdOKClick();
+    for (const char* key : {"BracketAll", "If", "IfElse", "Select", "For", "Do", "While"})
+        EXPECT_EQ(file.Value(kBrackets, QString::fromLatin1(key)), "1") << key;
+}
+
+TEST(PrintOptions, SixStoredKindsWithoutBracketAllOpenWithBracketAllUnchecked) {
+    SettingsFile file("[BRACKETS]\nBracketAll=0\nIf=1\nIfElse=1\nSelect=1\nFor=1\nDo=1\nWhile=1\n");
+    TdlgPrintOptions dialog(file.Path());
+    EXPECT_TRUE(AllChecked(SixKinds(dialog)));
+    EXPECT_FALSE(dialog.cbBracketAll->Checked());
+}
+
+TEST(PrintOptions, CheckingBracketAllChecksTheSixKindsAndUncheckingItChangesNothingElse) {
+    SettingsFile file;
+    TdlgPrintOptions dialog(file.Path());
+    dialog.cbBracketAll->click();
+    EXPECT_TRUE(AllChecked(SixKinds(dialog))) << "the hidden If-Else box included";
+    dialog.cbBracketAll->click();
+    EXPECT_FALSE(dialog.cbBracketAll->Checked());
+    EXPECT_TRUE(AllChecked(SixKinds(dialog)));
+}
+
+TEST(PrintOptions, TheFiveVisibleKindsDoNotCheckBracketAllButUncheckingAKindUnchecksIt) {
+    SettingsFile file;
+    TdlgPrintOptions dialog(file.Path());
+    for (TINICheckBox* kind : {dialog.cbBracketDo, dialog.cbBracketWhile, dialog.cbBracketFor,
+                               dialog.cbBracketIf, dialog.cbBracketSelect})
+        kind->click();
+    EXPECT_FALSE(dialog.cbBracketAll->Checked()) << "the hidden If-Else box is still unchecked";
+
+    dialog.cbBracketAll->click();
+    ASSERT_TRUE(dialog.cbBracketAll->Checked());
+    dialog.cbBracketFor->click();
+    EXPECT_FALSE(dialog.cbBracketAll->Checked());
+    dialog.cbBracketFor->click();
+    EXPECT_TRUE(dialog.cbBracketAll->Checked()) << "all six are on again";
+}
+
+TEST(PrintOptions, TheShadeHeightTurnsEmulationOnAboveZeroAndOffAtZero) {
+    SettingsFile file;
+    TdlgPrintOptions dialog(file.Path());
+    dialog.seShadeHeight->SetValue(3);
+    EXPECT_TRUE(dialog.chkShade->Checked());
+    dialog.seShadeHeight->SetValue(0);
+    EXPECT_FALSE(dialog.chkShade->Checked());
+    dialog.chkShade->click();
+    EXPECT_TRUE(dialog.chkShade->Checked()) << "the user may still turn it on by hand";
+    EXPECT_EQ(dialog.seShadeHeight->Value(), 0);
+}
+
+TEST(PrintOptions, TypingACustomIndicatorChoosesItOverTheChosenPicture) {
+    SettingsFile file("[GENERAL]\nNLIPicture0=0\nNLIPicture3=1\n");
+    TdlgPrintOptions dialog(file.Path());
+    ASSERT_TRUE(dialog.rdNLIOpt[3]->Checked());
+    test::TypeInto(*dialog.txtNextLineInd, QStringLiteral("~>"));
+    EXPECT_TRUE(dialog.rdNLIOpt[0]->Checked());
+    EXPECT_FALSE(dialog.rdNLIOpt[3]->Checked());
+    dialog.cmdOKClick();
+    EXPECT_EQ(file.Value(kGeneral, QStringLiteral("NLIPicture0")), "1");
+    EXPECT_EQ(file.Value(kGeneral, QStringLiteral("NLIPicture3")), "0");
+    EXPECT_EQ(file.Value(kGeneral, QStringLiteral("NextLineInd")), "~>");
+}
+
+TEST(PrintOptions, ClickingAPictureChoosesItsRadioButton) {
+    SettingsFile file;
+    TdlgPrintOptions dialog(file.Path());
+    for (int n = 1; n <= 5; ++n) {
+        QTest::mouseClick(dialog.imgNextLine[n], Qt::LeftButton);
+        for (int other = 0; other <= 5; ++other)
+            EXPECT_EQ(dialog.rdNLIOpt[other]->Checked(), other == n) << n << " " << other;
+    }
+}
+
+TEST(PrintOptions, ThePicturesShowTheFiveContinuationArrowsAtThirtyThreePixels) {
+    SettingsFile file;
+    TdlgPrintOptions dialog(file.Path());
+    for (int n = 1; n <= 5; ++n) {
+        EXPECT_EQ(dialog.imgNextLine[n]->size(), QSize(33, 33));
+        EXPECT_FALSE(dialog.imgNextLine[n]->Picture().isNull()) << n;
+        EXPECT_EQ(dialog.imgNextLine[n]->pixmap().size(), QSize(33, 33));
+    }
+    EXPECT_NE(dialog.imgNextLine[1]->Picture(), dialog.imgNextLine[2]->Picture());
+}
+
+TEST(PrintOptions, OkAlwaysWritesRectIndent32) {
+    SettingsFile file("[GENERAL]\nRectIndent=40\n");
+    TdlgPrintOptions dialog(file.Path());
+    dialog.cmdOKClick();
+    EXPECT_EQ(file.Value(kGeneral, QStringLiteral("RectIndent")), "32");
+}
+
+TEST(PrintOptions, TheStoredBracketColourFillsTheSwatch) {
+    SettingsFile file("[brackets]\ncolor=255\n");
+    TdlgPrintOptions dialog(file.Path());
+    EXPECT_EQ(dialog.Shape1->Color(), kRed);
+}
+
+TEST(PrintOptions, AChosenColourIsWrittenOnOkAsItsNumber) {
+    SettingsFile file;
+    TdlgPrintOptions dialog(file.Path());
+    AnswerColorDialog(QColor(0x12, 0x34, 0x56));
+    dialog.Button1Click();
+    EXPECT_EQ(dialog.Shape1->Color(), 0x563412u);
+    dialog.cmdOKClick();
+    EXPECT_EQ(file.Value(kBrackets, QStringLiteral("COLOR")), QString::number(0x563412));
+}
+
+TEST(PrintOptions, CancellingTheColourDialogKeepsTheSwatch) {
+    SettingsFile file("[BRACKETS]\nCOLOR=255\n");
+    TdlgPrintOptions dialog(file.Path());
+    AnswerColorDialog(std::nullopt);
+    dialog.Button1Click();
+    EXPECT_EQ(dialog.Shape1->Color(), kRed);
+}
+
+TEST(PrintOptions, CancelAfterAColourChangeWritesNothing) {
+    const QByteArray before = "[BRACKETS]\nCOLOR=255\n";
+    SettingsFile file(before);
+    TdlgPrintOptions dialog(file.Path());
+    AnswerColorDialog(QColor(Qt::blue));
+    dialog.Button1Click();
+    dialog.cbBracketAll->click();
+    dialog.cmdCancelClick();
+    EXPECT_FALSE(dialog.Accepted);
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_EQ(file.Bytes(), before);
+}
+
+TEST(PrintOptions, AFileSeparatorPastTheLastItemShowsTheLastItem) {
+    SettingsFile file("[GENERAL]\nFileSep=7\n");
+    TdlgPrintOptions dialog(file.Path());
+    EXPECT_EQ(dialog.INIFileSepRG->ItemIndex(), 2);
+}
+
+TEST(PrintOptions, StoredTextsShowWholeButTypingStopsAtTheFieldsCapacity) {
+    const QByteArray watermark(40, 'w');
+    SettingsFile file("[PROJECT INFO]\nWatermark=" + watermark + "\n[GENERAL]\nNextLineInd=-->\n");
+    TdlgPrintOptions dialog(file.Path());
+    EXPECT_EQ(dialog.txtWatermark->text(), QString::fromLatin1(watermark));
+    dialog.txtWatermark->end(false);
+    QTest::keyClick(dialog.txtWatermark, Qt::Key_Backspace);
+    EXPECT_EQ(dialog.txtWatermark->text().size(), 39) << "a long text may be shortened";
+    QTest::keyClicks(dialog.txtWatermark, QStringLiteral("x"));
+    EXPECT_EQ(dialog.txtWatermark->text().size(), 39) << "but not lengthened";
+
+    dialog.txtNextLineInd->end(false);
+    QTest::keyClicks(dialog.txtNextLineInd, QStringLiteral(">>>>"));
+    EXPECT_EQ(dialog.txtNextLineInd->text(), "-->>>");
+    dialog.txtCmtLimit->selectAll();
+    QTest::keyClicks(dialog.txtCmtLimit, QStringLiteral("#!"));
+    EXPECT_EQ(dialog.txtCmtLimit->text(), "#");
+}
+
+TEST(PrintOptions, AFileThatCannotBeWrittenIsReportedAndTheDialogStaysOpenWithTheChoices) {
+    test::ScratchDir dir;
+    // A folder where the settings file should be: it can be read as empty, never replaced.
+    const QString path = dir.Path(QStringLiteral("Vellix.INI"));
+    ASSERT_TRUE(QDir().mkpath(path));
+    TdlgPrintOptions dialog(path);
+    test::ShowActive(dialog);
+    dialog.cbBracketAll->click();
+    QString message;
+    AnswerNextModal<QMessageBox>([&message](QMessageBox* box) {
+        EXPECT_TRUE(box->isEnabled());
+        EXPECT_EQ(box->icon(), QMessageBox::Critical);
+        message = box->text();
+        box->accept();
+    });
+    dialog.cmdOKClick();
+    EXPECT_EQ(message, "Unable to write to " + path);
+    EXPECT_FALSE(dialog.Accepted);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_TRUE(dialog.cbBracketAll->Checked());
+}
+
+TEST(PrintOptions, TheOkButtonHoldsTheFocusWhenTheDialogOpens) {
+    SettingsFile file;
+    TdlgPrintOptions dialog(file.Path());
+    test::ShowActive(dialog);
+    EXPECT_EQ(QApplication::focusWidget(), dialog.cmdOK);
+    EXPECT_TRUE(dialog.cmdOK->isDefault());
+}
