@@ -1,0 +1,623 @@
+#include "gui/preview/FrmPreview.h"
+
+#include "gui/preview/PagePicture.h"
+#include "platform/drawing/ResourcePictures.h"
+#include "render/PageStorage.h"
+
+#include <algorithm>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace vellix {
+
+namespace {
+
+constexpr int kMaxGrid = 3;
+constexpr int kZoomLines = 12;
+// The grey the page box shows around the pages, the same as the pictures' corners.
+constexpr TColor kPageBoxColor = TPagePicture::kCornerColor;
+
+// One of the preview's own tool glyphs, with its high-density twin when there is one.
+QIcon Glyph(const QString& name, QStyle::StandardPixmap fallback, const QStyle* style) {
+    const QImage normal = LoadResourcePicture(name);
+    if (normal.isNull()) return style->standardIcon(fallback);
+    QIcon icon(QPixmap::fromImage(normal));
+    QImage large = LoadResourcePicture(name + QStringLiteral("@2x"));
+    if (!large.isNull()) {
+        large.setDevicePixelRatio(2.0);
+        icon.addPixmap(QPixmap::fromImage(large));
+    }
+    return icon;
+}
+
+QToolButton* ToolButton(QWidget* parent, const QString& name, const QString& hint,
+                        const QIcon& icon) {
+    auto* button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setToolTip(hint);
+    button->setAccessibleName(hint);
+    button->setIcon(icon);
+    button->setIconSize(QSize(16, 16));
+    button->setAutoRaise(true);
+    return button;
+}
+
+QSpinBox* GridBox(QWidget* parent, const QString& name) {
+    auto* box = new QSpinBox(parent);
+    box->setObjectName(name);
+    box->setRange(0, kMaxGrid);
+    box->setValue(1);
+    return box;
+}
+
+// The page-number editor takes any whole number while it is typed, so that a number past the
+// last page can be typed and then means the last page.
+class TPageNumberEdit final : public QSpinBox {
+public:
+    using QSpinBox::QSpinBox;
+
+protected:
+    QValidator::State validate(QString& input, int&) const override {
+        if (input.isEmpty()) return QValidator::Intermediate;
+        if (input.size() > 5) return QValidator::Invalid;
+        for (const QChar ch : input)
+            if (!ch.isDigit()) return QValidator::Invalid;
+        const int value = input.toInt();
+        return value >= minimum() && value <= maximum() ? QValidator::Acceptable
+                                                        : QValidator::Intermediate;
+    }
+};
+
+} // namespace
+
+TfrmPreview::TfrmPreview(QWidget* parent) : QDialog(parent) {
+    setWindowTitle(kCaption);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    setWindowFlag(Qt::WindowMinMaxButtonsHint, true);
+    setMinimumSize(kMinimumSize);
+    setSizeGripEnabled(true);
+    BuildControls();
+    FormCreate();
+}
+
+TfrmPreview::~TfrmPreview() {
+    if (keysWatched_) qApp->removeEventFilter(this);
+    // The store may go on after the window: no page may keep a link to a picture of it.
+    if (store_) store_->FreePreviewPictures();
+}
+
+void TfrmPreview::BuildControls() {
+    const QStyle* look = style();
+    Panel2 = new QFrame(this);
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    auto* tools = new QHBoxLayout(Panel2);
+    tools->setContentsMargins(6, 4, 6, 4);
+    tools->setSpacing(4);
+
+    sbPrint = ToolButton(Panel2, QStringLiteral("sbPrint"), QStringLiteral("Print"),
+                         Glyph(QStringLiteral("PREVIEW_PRINT"), QStyle::SP_DialogSaveButton, look));
+    sbOnePage = ToolButton(Panel2, QStringLiteral("sbOnePage"), QStringLiteral("One Page"),
+                           Glyph(QStringLiteral("PREVIEW_ONEPAGE"), QStyle::SP_FileIcon, look));
+    sbMultiPage =
+        ToolButton(Panel2, QStringLiteral("sbMultiPage"), QStringLiteral("Multiple Pages"),
+                   Glyph(QStringLiteral("PREVIEW_MULTIPAGE"), QStyle::SP_FileDialogListView, look));
+    for (QToolButton* button : {sbOnePage, sbMultiPage})
+        button->setCheckable(true);
+    auto* views = new QButtonGroup(this);
+    views->setExclusive(true);
+    views->addButton(sbOnePage);
+    views->addButton(sbMultiPage);
+    sbOnePage->setChecked(true);
+
+    Label1 = new QLabel(QStringLiteral("&Rows"), Panel2);
+    seRows = GridBox(Panel2, QStringLiteral("seRows"));
+    Label1->setBuddy(seRows);
+    Label2 = new QLabel(QStringLiteral("&Columns"), Panel2);
+    seCols = GridBox(Panel2, QStringLiteral("seCols"));
+    Label2->setBuddy(seCols);
+    seRows->setToolTip(QStringLiteral("Rows of pages; 0 uses the zoom list"));
+    seCols->setToolTip(QStringLiteral("Columns of pages; 0 uses the zoom list"));
+    cmdRefresh = ToolButton(Panel2, QStringLiteral("cmdRefresh"), QStringLiteral("Refresh"),
+                            look->standardIcon(QStyle::SP_BrowserReload));
+
+    cmbZoom = new QComboBox(Panel2);
+    cmbZoom->setObjectName(QStringLiteral("cmbZoom"));
+    cmbZoom->setToolTip(QStringLiteral("Zoom Control"));
+    cmbZoom->setAccessibleName(QStringLiteral("Zoom Control"));
+    cmbZoom->setEditable(true);
+    cmbZoom->setInsertPolicy(QComboBox::NoInsert);
+    cmbZoom->setMaxVisibleItems(kZoomLines);
+    cmbZoom->addItems(ZoomEntries());
+    cmbZoom->setCurrentIndex(-1);
+    cmbZoom->setEditText(kStartZoomText);
+    cmbZoom->setMinimumContentsLength(10);
+
+    cmdFirst =
+        ToolButton(Panel2, QStringLiteral("cmdFirst"), QStringLiteral("First Page"),
+                   Glyph(QStringLiteral("PREVIEW_FIRST"), QStyle::SP_MediaSkipBackward, look));
+    cmdBackward = ToolButton(Panel2, QStringLiteral("cmdBackward"), QStringLiteral("Page Backward"),
+                             Glyph(QStringLiteral("PREVIEW_PRIOR"), QStyle::SP_ArrowBack, look));
+    cmdForward = ToolButton(Panel2, QStringLiteral("cmdForward"), QStringLiteral("Page Forward"),
+                            Glyph(QStringLiteral("PREVIEW_NEXT"), QStyle::SP_ArrowForward, look));
+    cmdLast = ToolButton(Panel2, QStringLiteral("cmdLast"), QStringLiteral("Last Page"),
+                         Glyph(QStringLiteral("PREVIEW_LAST"), QStyle::SP_MediaSkipForward, look));
+    cmdLeave = new QPushButton(QStringLiteral("Exit"), Panel2);
+    cmdLeave->setObjectName(QStringLiteral("cmdLeave"));
+    cmdLeave->setToolTip(QStringLiteral("Close the preview (Esc)"));
+    // Enter belongs to the zoom list and the page-number editor, never to a default button.
+    cmdLeave->setAutoDefault(false);
+    cmdLeave->setDefault(false);
+
+    const auto separator = [this] {
+        auto* line = new QFrame(Panel2);
+        line->setFrameShape(QFrame::VLine);
+        line->setFrameShadow(QFrame::Sunken);
+        return line;
+    };
+    tools->addWidget(sbPrint);
+    tools->addWidget(separator());
+    tools->addWidget(sbOnePage);
+    tools->addWidget(sbMultiPage);
+    tools->addSpacing(6);
+    tools->addWidget(Label1);
+    tools->addWidget(seRows);
+    tools->addSpacing(4);
+    tools->addWidget(Label2);
+    tools->addWidget(seCols);
+    tools->addWidget(cmdRefresh);
+    tools->addWidget(separator());
+    tools->addWidget(cmbZoom);
+    tools->addWidget(separator());
+    tools->addWidget(cmdFirst);
+    tools->addWidget(cmdBackward);
+    tools->addWidget(cmdForward);
+    tools->addWidget(cmdLast);
+    tools->addStretch(1);
+    tools->addWidget(cmdLeave);
+
+    PageBox = new QScrollArea(this);
+    PageBox->setObjectName(QStringLiteral("PageBox"));
+    PageBox->setWidgetResizable(false);
+    PageBox->setFrameShape(QFrame::StyledPanel);
+    pages_ = new QWidget;
+    pages_->setObjectName(QStringLiteral("PageBoxContents"));
+    pages_->setAutoFillBackground(true);
+    QPalette grey = pages_->palette();
+    grey.setColor(QPalette::Window, ToQColor(kPageBoxColor));
+    pages_->setPalette(grey);
+    PageBox->viewport()->setPalette(grey);
+    PageBox->viewport()->setAutoFillBackground(true);
+    PageBox->setWidget(pages_);
+    PageBox->installEventFilter(this);
+
+    pnlStatus = new QFrame(this);
+    pnlStatus->setObjectName(QStringLiteral("pnlStatus"));
+    pnlStatus->setFrameShape(QFrame::NoFrame);
+    pnlCurrentPage = new QLabel(pnlStatus);
+    pnlCurrentPage->setObjectName(QStringLiteral("pnlCurrentPage"));
+    pnlCurrentPage->setToolTip(QStringLiteral("Double-click to change"));
+    pnlCurrentPage->setFrameShape(QFrame::Panel);
+    pnlCurrentPage->setFrameShadow(QFrame::Sunken);
+    pnlCurrentPage->setAlignment(Qt::AlignCenter);
+    pnlTotalPages = new QLabel(pnlStatus);
+    pnlTotalPages->setObjectName(QStringLiteral("pnlTotalPages"));
+    pnlTotalPages->setFrameShape(QFrame::Panel);
+    pnlTotalPages->setFrameShadow(QFrame::Sunken);
+    pnlTotalPages->setAlignment(Qt::AlignCenter);
+    sePageNav = new TPageNumberEdit(pnlStatus);
+    sePageNav->setObjectName(QStringLiteral("sePageNav"));
+    sePageNav->setAccessibleName(QStringLiteral("Page number"));
+    sePageNav->setMinimum(1);
+    sePageNav->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    sePageNav->hide();
+    const QFontMetrics metrics = pnlCurrentPage->fontMetrics();
+    const int panelHeight = std::max(metrics.height() + 8, sePageNav->sizeHint().height());
+    pnlCurrentPage->resize(metrics.horizontalAdvance(QStringLiteral("Page 99999")) + 16,
+                           panelHeight);
+    pnlTotalPages->resize(metrics.horizontalAdvance(QStringLiteral("of 99999")) + 16, panelHeight);
+    pnlStatus->setFixedHeight(panelHeight + 4);
+    pnlStatus->installEventFilter(this);
+    pnlCurrentPage->installEventFilter(this);
+    sePageNav->installEventFilter(this);
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(Panel2);
+    column->addWidget(PageBox, 1);
+    column->addWidget(pnlStatus);
+
+    connect(sbPrint, &QToolButton::clicked, this, &TfrmPreview::sbPrintClick);
+    connect(sbOnePage, &QToolButton::clicked, this, &TfrmPreview::sbOnePageClick);
+    connect(sbMultiPage, &QToolButton::clicked, this, &TfrmPreview::sbMultiPageClick);
+    connect(cmdRefresh, &QToolButton::clicked, this, &TfrmPreview::cmdRefreshClick);
+    connect(cmdFirst, &QToolButton::clicked, this, &TfrmPreview::cmdFirstClick);
+    connect(cmdBackward, &QToolButton::clicked, this, &TfrmPreview::cmdBackwardClick);
+    connect(cmdForward, &QToolButton::clicked, this, &TfrmPreview::cmdForwardClick);
+    connect(cmdLast, &QToolButton::clicked, this, &TfrmPreview::cmdLastClick);
+    connect(cmdLeave, &QPushButton::clicked, this, &TfrmPreview::cmdLeaveClick);
+    connect(cmbZoom, &QComboBox::activated, this, &TfrmPreview::cmbZoomActivated);
+    connect(cmbZoom->lineEdit(), &QLineEdit::textEdited, this, [this] { zoomEntry_ = -1; });
+    connect(cmbZoom->lineEdit(), &QLineEdit::returnPressed, this, [this] {
+        // A typed text that names an entry has been taken as that entry already.
+        if (zoomEntry_ < 0) cmbZoomChange();
+    });
+}
+
+void TfrmPreview::FormCreate() {
+    ResolutionX = logicalDpiX();
+    ResolutionY = logicalDpiY();
+    PortraitSize = PageSizeAt100(false, ResolutionX, ResolutionY);
+    LandscapeSize = PageSizeAt100(true, ResolutionX, ResolutionY);
+    // Centred on the screen, as large as most of it: pages want room.
+    const QScreen* screen =
+        parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+    if (screen) {
+        const QRect area = screen->availableGeometry();
+        resize(std::max(kMinimumSize.width(), area.width() * 17 / 20),
+               std::max(kMinimumSize.height(), area.height() * 17 / 20));
+        move(area.center() - rect().center());
+    }
+}
+
+void TfrmPreview::SetPageStore(TPageStorage* store) {
+    if (store_ && store_ != store) store_->FreePreviewPictures();
+    store_ = store;
+    const int count = store_ ? store_->PageCount() : 0;
+    pnlTotalPages->setText(QStringLiteral("of %1").arg(count));
+    sbMultiPage->setEnabled(count >= 3);
+    cmdRefresh->setEnabled(count >= 3);
+    UpdatePagingButtons();
+}
+
+TZoomChoice TfrmPreview::Zoom() const {
+    return ZoomPercent(zoomEntry_, cmbZoom->currentText());
+}
+
+QList<TPagePicture*> TfrmPreview::Pictures() const {
+    QList<TPagePicture*> pictures = pages_->findChildren<TPagePicture*>(Qt::FindDirectChildrenOnly);
+    std::sort(pictures.begin(), pictures.end(), [](const TPagePicture* a, const TPagePicture* b) {
+        return a->Number() < b->Number();
+    });
+    return pictures;
+}
+
+QSize TfrmPreview::PageBoxSize() const {
+    return PageBox->maximumViewportSize();
+}
+
+void TfrmPreview::FormResize() {
+    LayoutPages();
+}
+
+void TfrmPreview::cmbZoomActivated(int index) {
+    zoomEntry_ = index;
+    if (index >= 0 && index < cmbZoom->count()) {
+        cmbZoom->setCurrentIndex(index);
+        // Chosen again after a layout changed the text, the entry shows its own text again.
+        cmbZoom->setEditText(cmbZoom->itemText(index));
+    }
+    cmbZoomChange();
+}
+
+void TfrmPreview::cmbZoomTyped(const QString& text) {
+    zoomEntry_ = -1;
+    cmbZoom->setEditText(text);
+    cmbZoomChange();
+}
+
+void TfrmPreview::cmbZoomChange() {
+    seRows->setValue(0);
+    seCols->setValue(0);
+    LayoutPages();
+    seRows->setFocus();
+}
+
+void TfrmPreview::sbOnePageClick() {
+    seRows->setValue(1);
+    seCols->setValue(1);
+    LayoutPages();
+}
+
+void TfrmPreview::sbMultiPageClick() {
+    seRows->setValue(2);
+    seCols->setValue(2);
+    LayoutPages();
+}
+
+void TfrmPreview::cmdRefreshClick() {
+    LayoutPages();
+}
+
+void TfrmPreview::cmdFirstClick() {
+    if (!store_ || store_->CurrentPage() <= 1) return;
+    store_->FirstPage();
+    LayoutPages();
+}
+
+void TfrmPreview::cmdBackwardClick() {
+    if (!store_ || store_->CurrentPage() <= 1) return;
+    store_->PriorPage();
+    LayoutPages();
+}
+
+void TfrmPreview::cmdForwardClick() {
+    if (!store_ || store_->CurrentPage() >= store_->PageCount()) return;
+    store_->NextPage();
+    LayoutPages();
+}
+
+void TfrmPreview::cmdLastClick() {
+    if (!store_ || store_->CurrentPage() >= store_->PageCount()) return;
+    store_->SelectPage(store_->PageCount());
+    LayoutPages();
+}
+
+void TfrmPreview::sbPrintClick() {
+    if (OnPrint) OnPrint(this);
+}
+
+void TfrmPreview::cmdLeaveClick() {
+    close();
+}
+
+bool TfrmPreview::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
+    const bool control = modifiers & Qt::ControlModifier;
+    switch (key) {
+    case Qt::Key_PageUp:
+        cmdBackwardClick();
+        return true;
+    case Qt::Key_PageDown:
+        cmdForwardClick();
+        return true;
+    case Qt::Key_Home:
+        if (control)
+            cmdFirstClick();
+        else
+            close();
+        return true;
+    case Qt::Key_End:
+        if (!control) return false;
+        cmdLastClick();
+        return true;
+    case Qt::Key_Escape:
+        if (Editing) return false;
+        close();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TfrmPreview::pnlStatusResize() {
+    const TStatusLefts lefts =
+        StatusPanelLefts(pnlStatus->width(), pnlCurrentPage->width(), pnlTotalPages->width());
+    const int top = (pnlStatus->height() - pnlTotalPages->height()) / 2;
+    pnlTotalPages->move(lefts.TotalPages, top);
+    pnlCurrentPage->move(lefts.CurrentPage, top);
+    if (Editing) sePageNav->setGeometry(pnlCurrentPage->geometry());
+}
+
+void TfrmPreview::pnlCurrentPageDblClick() {
+    if (!store_ || store_->PageCount() < 2) return;
+    sePageNav->setGeometry(pnlCurrentPage->geometry());
+    sePageNav->setMaximum(store_->PageCount());
+    sePageNav->show();
+    pnlCurrentPage->hide();
+    sePageNav->setValue(store_->CurrentPage());
+    sePageNav->selectAll();
+    sePageNav->setFocus();
+    Editing = true;
+}
+
+bool TfrmPreview::sePageNavKeyDown(int key) {
+    if (!Editing) return false;
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        FinishPageEditor();
+        return true;
+    case Qt::Key_Escape:
+        CancelPageEditor();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TfrmPreview::FinishPageEditor() {
+    if (!Editing || !store_) return;
+    // Editing ends first: the layout below moves the focus, which would finish it again.
+    Editing = false;
+    const int current = store_->CurrentPage();
+    bool ok = false;
+    int wanted = sePageNav->text().trimmed().toInt(&ok);
+    if (!ok) wanted = current;
+    if (wanted != current) {
+        store_->SelectPage(std::clamp(wanted, 1, store_->PageCount()));
+        seRows->setValue(1);
+        seCols->setValue(1);
+        LayoutPages();
+    }
+    CloseEditor();
+}
+
+void TfrmPreview::CancelPageEditor() {
+    if (!Editing) return;
+    Editing = false;
+    CloseEditor();
+}
+
+void TfrmPreview::CloseEditor() {
+    Editing = false;
+    seRows->setFocus();
+    sePageNav->hide();
+    pnlCurrentPage->show();
+}
+
+void TfrmPreview::ImageClick(TPagePicture* picture) {
+    if (!store_ || !picture) return;
+    const int number = picture->Number();
+    const bool marked = store_->PageMark(number);
+    store_->SetPageMark(number, !marked);
+    picture->SetFrameColor(marked ? TPagePicture::kUnmarkedColor : SelectedColor);
+}
+
+void TfrmPreview::FormClose() {
+    if (store_) store_->FreePreviewPictures();
+    PageBox->viewport()->update();
+    unsetCursor();
+}
+
+void TfrmPreview::done(int result) {
+    if (Editing) CancelPageEditor();
+    FormClose();
+    QDialog::done(result);
+}
+
+void TfrmPreview::LayoutPages() {
+    // A replay may yield to the window system, and a resize seen then asks for a layout of
+    // its own: it is made once this one is finished, never inside it.
+    if (layingOut_) {
+        layOutAgain_ = true;
+        return;
+    }
+    layingOut_ = true;
+    do {
+        layOutAgain_ = false;
+        LayOutOnce();
+    } while (layOutAgain_);
+    layingOut_ = false;
+}
+
+void TfrmPreview::LayOutOnce() {
+    if (!store_) return;
+    store_->FreePreviewPictures();
+    PageBox->viewport()->update();
+
+    const QSize page = store_->Landscape() ? LandscapeSize : PortraitSize;
+    if (seRows->value() == 0 || seCols->value() == 0) {
+        seRows->setValue(0);
+        seCols->setValue(0);
+    }
+    const QSize box = PageBoxSize();
+    const TPreviewGrid grid = LayoutGrid(seRows->value(), seCols->value(), Zoom(), box, page);
+    if (grid.ZoomText) cmbZoom->setEditText(*grid.ZoomText);
+
+    FirstShownPage = store_->CurrentPage();
+    if (grid.Rows == 1 && grid.Cols == 1)
+        sbOnePage->setChecked(true);
+    else
+        sbMultiPage->setChecked(true);
+
+    const qreal ratio = pages_->devicePixelRatioF();
+    const int count = store_->PageCount();
+    int number = FirstShownPage;
+    QRect extent;
+    for (int r = 1; r <= grid.Rows && number <= count; ++r) {
+        for (int c = 1; c <= grid.Cols && number <= count; ++c) {
+            const QRect cell = CellRect(grid, r, c);
+            ShadowWidth = vellix::ShadowWidth(cell.width(), page.width());
+            TPageNode& node = store_->CurrentNode();
+            auto* picture = new TPagePicture(node.Number, pages_);
+            node.PreviewPicture = picture;
+            picture->setToolTip(node.Name);
+            if (selectCursor_) picture->setCursor(*selectCursor_);
+            connect(picture, &TPagePicture::Clicked, this, &TfrmPreview::ImageClick);
+            picture->Render(*node.Canvas, cell, ShadowWidth,
+                            node.Mark ? SelectedColor : TPagePicture::kUnmarkedColor, ratio);
+            picture->show();
+            LastShownPage = node.Number;
+            extent |= cell;
+            store_->NextPage();
+            ++number;
+        }
+    }
+    pages_->resize(std::max(extent.right() + 1 + kPreviewGap, box.width()),
+                   std::max(extent.bottom() + 1 + kPreviewGap, box.height()));
+
+    store_->SelectPage(FirstShownPage);
+    UpdatePagingButtons();
+    ShowCurrentPage(FirstShownPage);
+}
+
+void TfrmPreview::UpdatePagingButtons() {
+    const int count = store_ ? store_->PageCount() : 0;
+    const bool atFirst = !store_ || FirstShownPage <= 1;
+    const bool atLast = !store_ || FirstShownPage >= count;
+    cmdFirst->setEnabled(!atFirst);
+    cmdBackward->setEnabled(!atFirst);
+    cmdForward->setEnabled(!atLast);
+    cmdLast->setEnabled(!atLast);
+}
+
+void TfrmPreview::ShowCurrentPage(int number) {
+    pnlCurrentPage->setText(QStringLiteral("Page %1").arg(number));
+}
+
+bool TfrmPreview::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        auto* widget = qobject_cast<QWidget*>(watched);
+        // The editor's keys first, then the window's, which it sees before any control.
+        if (watched == sePageNav && sePageNavKeyDown(key->key())) return true;
+        if (widget && widget->window() == this && FormKeyDown(key->key(), key->modifiers()))
+            return true;
+        return QDialog::eventFilter(watched, event);
+    }
+    if (watched == PageBox && type == QEvent::Resize) {
+        FormResize();
+    } else if (watched == pnlStatus && type == QEvent::Resize) {
+        pnlStatusResize();
+    } else if (watched == pnlCurrentPage && type == QEvent::MouseButtonDblClick) {
+        pnlCurrentPageDblClick();
+        return true;
+    } else if (watched == sePageNav && type == QEvent::FocusOut) {
+        // Clicking elsewhere keeps what was typed, as leaving any field does.
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        if (Editing && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            FinishPageEditor();
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TfrmPreview::showEvent(QShowEvent* event) {
+    if (!keysWatched_) {
+        qApp->installEventFilter(this);
+        keysWatched_ = true;
+    }
+    QDialog::showEvent(event);
+}
+
+void TfrmPreview::hideEvent(QHideEvent* event) {
+    if (keysWatched_) {
+        qApp->removeEventFilter(this);
+        keysWatched_ = false;
+    }
+    QDialog::hideEvent(event);
+}
+
+} // namespace vellix
