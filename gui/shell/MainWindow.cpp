@@ -4,6 +4,9 @@
 #include "gui/controls/MenuBitBtn.h"
 #include "gui/controls/PanelClock.h"
 #include "gui/controls/StatusLabel.h"
+#include "gui/dialogs/FontSetupDialog.h"
+#include "gui/dialogs/PageSetupDialog.h"
+#include "gui/dialogs/PrintOptionsDialog.h"
 #include "gui/navigator/FrmVBPrintJ.h"
 #include "gui/shell/FrmPrintStatus.h"
 #include "gui/shell/HelpWindow.h"
@@ -155,9 +158,11 @@ void TfrmMain::BuildMenus() {
 
     QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
     formatting_ = options->addMenu(QStringLiteral("&Formatting"));
-    Fonts1 = formatting_->addAction(QStringLiteral("&Fonts..."));
-    PageSetup1 = formatting_->addAction(QStringLiteral("&Page Setup..."));
-    Visual1 = formatting_->addAction(QStringLiteral("&Visual..."));
+    Fonts1 = formatting_->addAction(QStringLiteral("&Fonts..."), this, &TfrmMain::Fonts1Click);
+    PageSetup1 =
+        formatting_->addAction(QStringLiteral("&Page Setup..."), this, &TfrmMain::PageSetup1Click);
+    Visual1 =
+        formatting_->addAction(QStringLiteral("&Visual..."), this, &TfrmMain::Formatting1Click);
     LoadClipboard1 = options->addAction(QStringLiteral("Load &Clipboard Text"), this,
                                         &TfrmMain::mnuClipBoardClick);
     LoadClipboard1->setShortcut(Qt::Key_F5);
@@ -218,6 +223,9 @@ void TfrmMain::BuildControls() {
     connect(cmdOpen, &QAbstractButton::clicked, this, &TfrmMain::cmdOpenClick);
     connect(cmdVBProj, &QAbstractButton::clicked, this, &TfrmMain::cmdVBProjClick);
     connect(cmdPrint, &QAbstractButton::clicked, this, &TfrmMain::cmdPrintClick);
+    connect(MenuBitBtn1, &QAbstractButton::clicked, this, &TfrmMain::PageSetup1Click);
+    connect(MenuBitBtn2, &QAbstractButton::clicked, this, &TfrmMain::Fonts1Click);
+    connect(MenuBitBtn3, &QAbstractButton::clicked, this, &TfrmMain::Formatting1Click);
     tools->addStretch(1);
     lblPages = new QLabel(Panel1);
     QFont bold = lblPages->font();
@@ -423,6 +431,52 @@ void TfrmMain::cmdBuildPrintClick() {
         SetGauge(G1, 0);
         ShowStatus(lblStatus, QStringLiteral("Preview or Print the Current File"));
     }
+}
+
+template <typename Dialog> bool TfrmMain::RunOptionDialog(Dialog& dialog) {
+    connect(&dialog, &TOptionDialog::HelpRequested, this,
+            [this](int context) { Help().ShowTopic(context); });
+    dialog.exec();
+    return dialog.Accepted;
+}
+
+void TfrmMain::AfterOptionDialog(bool accepted) {
+    Engine->LoadSettings(settingsPath_);
+    if (JobKind != TJobKind::jkNone && accepted) {
+        repaint();
+        cmdBuildPrintClick();
+    }
+}
+
+void TfrmMain::Formatting1Click() {
+    bool accepted = false;
+    {
+        TdlgPrintOptions dialog(settingsPath_, this);
+        accepted = RunOptionDialog(dialog);
+    }
+    AfterOptionDialog(accepted);
+}
+
+void TfrmMain::PageSetup1Click() {
+    bool accepted = false;
+    {
+        TDlgPageSetup dialog(settingsPath_, this);
+        accepted = RunOptionDialog(dialog);
+        dialog.hide();
+        repaint();
+    }
+    AfterOptionDialog(accepted);
+}
+
+void TfrmMain::Fonts1Click() {
+    bool accepted = false;
+    {
+        TdlgFontSetup dialog(settingsPath_, this);
+        Engine->LoadSettings(settingsPath_);
+        dialog.SetSampleFonts(Engine->Settings);
+        accepted = RunOptionDialog(dialog);
+    }
+    AfterOptionDialog(accepted);
 }
 
 void TfrmMain::cmdPrintClick() {

@@ -109,6 +109,9 @@ public slots:
     void Contents1Click();
     void LUM1MenuClick(const QString& fileName);
     void cmdPrintClick();
+    void Formatting1Click();
+    void PageSetup1Click();
+    void Fonts1Click();
     void mnuClipBoardClick();
     void AddOnClipboardText1Click();
 
@@ -136,6 +139,10 @@ private:
     std::unique_ptr<TFrmVBPrintJ> navigator_;
     std::unique_ptr<TfrmPrintStatus> printStatus_;
     void BuildClipboardText();
+    // The end of every option dialog command: the settings read again and, when the dialog
+    // was accepted with a job open, the job laid out again with them.
+    void AfterOptionDialog(bool accepted);
+    template <typename Dialog> bool RunOptionDialog(Dialog& dialog);
 };
 
 } // namespace vellix

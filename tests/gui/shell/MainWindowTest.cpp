@@ -8,6 +8,9 @@
 #include "gui/controls/MenuBitBtn.h"
 #include "gui/controls/outline/Outline.h"
 #include "gui/controls/StatusLabel.h"
+#include "gui/dialogs/FontSetupDialog.h"
+#include "gui/dialogs/PageSetupDialog.h"
+#include "gui/dialogs/PrintOptionsDialog.h"
 #include "gui/ModalAnswers.h"
 #include "gui/navigator/FrmVBPrintJ.h"
 #include "gui/navigator/PrintSelection.h"
@@ -300,4 +303,47 @@ TEST_F(MainWindow, FilesGivenAtStartOrDroppedOpenTheLastAndRememberTheOthers) {
     window->OpenFiles({dir.Path("missing.bas")});
     EXPECT_TRUE(message.contains("missing.bas"));
     EXPECT_EQ(window->JobTitle, c);
+}
+
+TEST_F(MainWindow, AnAcceptedOptionDialogRebuildsTheOpenJobACancelledOneDoesNot) {
+    Open(Module("modDemo.bas"));
+    ASSERT_TRUE(window->Engine->PageStore->Landscape());
+    const int twoPages = window->Engine->PageStore->PageCount();
+    TIniFile(dir.Path("Vellix.INI")).WriteString("PAGELAYOUT", "TwoPage", "0");
+
+    AnswerNextModal<TDlgPageSetup>([](TDlgPageSetup* dialog) { dialog->cmdCancelClick(); });
+    window->PageSetup1Click();
+    EXPECT_TRUE(window->Engine->PageStore->Landscape()) << "Cancel builds nothing";
+    EXPECT_EQ(window->Engine->PageStore->PageCount(), twoPages);
+
+    bool usable = false;
+    AnswerNextModal<TDlgPageSetup>([&usable](TDlgPageSetup* dialog) {
+        usable = dialog->isEnabled();
+        dialog->cmdOKClick();
+    });
+    window->PageSetup1Click();
+    EXPECT_TRUE(usable);
+    EXPECT_FALSE(window->Engine->PageStore->Landscape()) << "OK lays the job out again";
+    EXPECT_EQ(window->lblPages->text(),
+              QString::number(window->Engine->PageStore->PageCount()) + " Pages");
+    EXPECT_GT(window->Engine->PageStore->PageCount(), twoPages);
+}
+
+TEST_F(MainWindow, WithNoJobOpenTheDialogsOnlySave) {
+    for (const auto& run : std::vector<std::function<void()>>{
+             [&] {
+                 AnswerNextModal<TdlgPrintOptions>(
+                     [](TdlgPrintOptions* dialog) { dialog->cmdOKClick(); });
+                 window->Formatting1Click();
+             },
+             [&] {
+                 AnswerNextModal<TdlgFontSetup>(
+                     [](TdlgFontSetup* dialog) { dialog->cmdOKClick(); });
+                 window->Fonts1Click();
+             }}) {
+        run();
+        EXPECT_EQ(window->JobKind, TJobKind::jkNone);
+        EXPECT_FALSE(HasLaidOut(*window->Engine));
+    }
+    EXPECT_TRUE(QFile::exists(dir.Path("Vellix.INI")));
 }
