@@ -6,7 +6,7 @@
 
 namespace vellix {
 
-int FindBreak(QStringView line, int maxWidth, const TAdvanceMeasure& measure) {
+int FindBreak(QStringView line, int maxWidth, const TRowMeasure& measure) {
     const int length = static_cast<int>(line.size());
     // Widths grow with the prefix, so every n up to `fit` is narrow enough and none beyond.
     const int fit = measure.FittingPrefix(line, maxWidth);

@@ -2,7 +2,7 @@
 // Where a line too wide for its column breaks. Widths are page units; the width of every
 // prefix comes from one pass over the line, so the search never measures a prefix twice.
 
-#include "platform/drawing/AdvanceMeasure.h"
+#include "layout/RowMeasure.h"
 
 #include <QStringView>
 
@@ -12,6 +12,6 @@ namespace vellix {
 // or between a word and a non-word character, taking the longest such row that fits;
 // splits runs of non-word characters when that left fewer than ten. Position length - 1
 // is never a break.
-int FindBreak(QStringView line, int maxWidth, const TAdvanceMeasure& measure);
+int FindBreak(QStringView line, int maxWidth, const TRowMeasure& measure);
 
 } // namespace vellix

@@ -1,12 +1,15 @@
 // Printing one source line, wrapped onto continuation rows when it is too wide. Each row
 // advances by the current font's height + 5; a continuation row carries the indicator text
-// in front or an arrow picture in the margin.
+// in front or an arrow picture in the margin. When the comment font differs from the code
+// font, the comment part of each row is drawn in it and measured in it for the wrapping.
 
+#include "layout/CommentPart.h"
 #include "layout/LineBreak.h"
 #include "layout/SourceCodePrint.h"
 #include "layout/TextSteps.h"
 #include "layout/WrapRemainder.h"
 #include "platform/drawing/TextMeasure.h"
+#include "platform/Rounding.h"
 #include "platform/text/Pos.h"
 #include "render/VirtCanvas.h"
 
@@ -23,11 +26,12 @@ int TSourceCodePrint::RowHeight() const {
     return std::abs(Canvas().FontHeight());
 }
 
-void TSourceCodePrint::AdvanceRow(bool continuation) {
+void TSourceCodePrint::AdvanceRow(bool continuation, int extra) {
     const int h = RowHeight();
     const bool picture = continuation && !Settings.NLIPicture[0];
+    const int top = Y;
     LastLineY = Y;
-    Y += h + 5;
+    Y += h + 5 + extra;
     if (Y > BottomLimit) {
         // The row ended its column: its mark goes to the foot of that column, on its page.
         if (picture)
@@ -35,8 +39,41 @@ void TSourceCodePrint::AdvanceRow(bool continuation) {
                                       Settings.NextLinePicture);
         NextColumn();
     } else if (picture) {
-        Canvas().StretchDrawImage(X - h, Y - h - 3, X, Y - 3, Settings.NextLinePicture);
+        // A square of the row's height, from 2 below the row's top, touching the text.
+        Canvas().StretchDrawImage(X - h, top + 2, X, top + h + 2, Settings.NextLinePicture);
     }
+}
+
+namespace {
+
+bool OnlyBlanks(QStringView text) {
+    for (const QChar c : text)
+        if (c != u' ') return false;
+    return true;
+}
+
+} // namespace
+
+int TSourceCodePrint::DrawRow(const QString& row, qsizetype split) {
+    TVirtCanvas& canvas = Canvas();
+    if (split < 0 || split >= row.size()) {
+        canvas.TextOut(X, Y, row);
+        return 0;
+    }
+    const TFont rowFont = canvas.Font();
+    const QStringView code = QStringView(row).left(split);
+    // Both parts on one baseline, the taller part's top at the row's top.
+    const TTextMetrics& codeMetrics = TTextMetrics::For(rowFont);
+    const TTextMetrics& commentMetrics = TTextMetrics::For(Settings.CommentFont);
+    const double ascent = std::max(codeMetrics.Ascent(), commentMetrics.Ascent());
+    const auto top = [&](const TTextMetrics& part) {
+        return Y + static_cast<int>(Round(ascent - part.Ascent()));
+    };
+    if (!OnlyBlanks(code)) canvas.TextOut(X, top(codeMetrics), code.toString());
+    canvas.SetFont(&Settings.CommentFont);
+    canvas.TextOut(X + codeMetrics.TextWidth(code), top(commentMetrics), row.mid(split));
+    canvas.SetFont(&rowFont);
+    return std::max(0, std::abs(Settings.CommentFont.Height()) - std::abs(rowFont.Height()));
 }
 
 void TSourceCodePrint::PrintLine(const QString& text) {
@@ -53,22 +90,34 @@ void TSourceCodePrint::PrintLine(const QString& text) {
     const bool textIndicator = Settings.NLIPicture[0];
     const QString indicator = textIndicator ? Settings.NextLineInd : QString();
     const qsizetype needle = Settings.NextLineInd.size();
+    // Where the source line's comment begins, when comments have a font of their own.
+    const bool commentFont = !(static_cast<const TFont&>(Settings.CommentFont) ==
+                               static_cast<const TFont&>(Settings.CodeFont));
+    const qsizetype comment = commentFont ? CommentStart(source) : -1;
 
     for (;;) {
-        const TAdvanceMeasure& measure = Measure();
+        const TAdvanceMeasure& code = Measure();
+        // Where this row's comment part begins: after the front the row carries, at what is
+        // left of the source line before the comment.
+        const qsizetype consumed = source.size() - remainder.RestSize();
+        const qsizetype split =
+            comment < 0 ? -1 : remainder.FrontSize() + std::max<qsizetype>(0, comment - consumed);
+        const TRowMeasure measure =
+            comment < 0 ? TRowMeasure(code)
+                        : TRowMeasure(code, TTextMetrics::For(Settings.CommentFont), split);
         // Enough of the remainder to decide this row: what fits and the next characters, the
         // carried front and one more, and room to find the indicator at the indent.
         const QString line =
             remainder.Window(carried + 1 + needle, measure, MaxTextWidth, needle + 1);
         const bool whole = line.size() == remainder.Size();
         if (whole && measure.Fits(line, MaxTextWidth)) {
-            FinishLine(line, continuation);
+            FinishLine(line, continuation, split);
             return;
         }
 
         if (continuation && carried >= remainder.Size()) {
             // Nothing of the source line is left; only the indent and indicator remain.
-            FinishLine(line, continuation);
+            FinishLine(line, continuation, split);
             return;
         }
         int g = FindBreak(line, MaxTextWidth, measure);
@@ -81,7 +130,7 @@ void TSourceCodePrint::PrintLine(const QString& text) {
         if (whole && g >= line.size()) {
             // The row takes the rest of the line: breaking after it would leave a row of
             // nothing but the indent and indicator.
-            FinishLine(line, continuation);
+            FinishLine(line, continuation, split);
             return;
         }
 
@@ -100,8 +149,8 @@ void TSourceCodePrint::PrintLine(const QString& text) {
         remainder.Advance(g, front);
         carried = static_cast<int>(front.size());
 
-        Canvas().TextOut(X, Y, line.left(g));
-        AdvanceRow(continuation);
+        const int extra = DrawRow(line.left(g), split);
+        AdvanceRow(continuation, extra);
 
         continuation = true;
         previousIndent = ind;
@@ -109,11 +158,11 @@ void TSourceCodePrint::PrintLine(const QString& text) {
     }
 }
 
-void TSourceCodePrint::FinishLine(const QString& row, bool continuation) {
+void TSourceCodePrint::FinishLine(const QString& row, bool continuation, qsizetype split) {
     // The last row is what is left of the line, as the line flow has always kept it.
     if (continuation) CurrentLine = row;
-    Canvas().TextOut(X, Y, row);
-    AdvanceRow(continuation);
+    const int extra = DrawRow(row, split);
+    AdvanceRow(continuation, extra);
 }
 
 } // namespace vellix

@@ -106,8 +106,12 @@ private:
     // The header or footer text, with its font lowered by 2 points once when too wide.
     QString FittedTemplate(const QString& templ, TRWFont& font, int pageNumber, int& height);
     QString Expand(const QString& templ, int pageNumber) const;
-    void AdvanceRow(bool continuation);
-    void FinishLine(const QString& row, bool continuation);
+    // Moves below the row just drawn; `extra` is what a taller comment font adds to it.
+    void AdvanceRow(bool continuation, int extra);
+    // `split`: where the row's comment part begins, -1 for none.
+    void FinishLine(const QString& row, bool continuation, qsizetype split);
+    // Draws the row, its comment part in the comment font; returns its extra height.
+    int DrawRow(const QString& row, qsizetype split);
     // Where a rule across the column ends: shortBy before the column's right end with two
     // pages a sheet, 10 before the right margin with one.
     int RuleEnd(int shortBy) const;

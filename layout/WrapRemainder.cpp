@@ -14,7 +14,7 @@ QString TWrapRemainder::Left(qsizetype count) const {
     return text;
 }
 
-QString TWrapRemainder::Window(qsizetype least, const TAdvanceMeasure& measure, int maxWidth,
+QString TWrapRemainder::Window(qsizetype least, const TRowMeasure& measure, int maxWidth,
                                qsizetype beyond) const {
     // Grows geometrically, so building the window costs a small multiple of its final size
     // even when zero-width characters let a row hold many of them.

@@ -5,7 +5,7 @@
 // the rest as the decision can look at, so a row costs what it prints and not what is left
 // of the line: a line of megabytes wraps in time proportional to its length.
 
-#include "platform/drawing/AdvanceMeasure.h"
+#include "layout/RowMeasure.h"
 
 #include <QString>
 #include <QStringView>
@@ -18,12 +18,16 @@ public:
     explicit TWrapRemainder(QStringView source) : rest_(source) {}
 
     qsizetype Size() const { return front_.size() + rest_.size(); }
+    // The characters at the front that are not the source line's, and how much of the
+    // source line is still to print.
+    qsizetype FrontSize() const { return front_.size(); }
+    qsizetype RestSize() const { return rest_.size(); }
 
     // The first characters of the remainder, at least `least` of them (or all there are),
     // and beyond them every character up to the first one that makes the row as wide as
     // `maxWidth`, plus `beyond` more. Within that window a row's fit, break and indent are
     // the same as on the whole remainder.
-    QString Window(qsizetype least, const TAdvanceMeasure& measure, int maxWidth,
+    QString Window(qsizetype least, const TRowMeasure& measure, int maxWidth,
                    qsizetype beyond) const;
 
     // The whole remainder as one string.

@@ -1,0 +1,28 @@
+#include "layout/RowMeasure.h"
+
+#include "platform/Rounding.h"
+
+namespace vellix {
+
+int TRowMeasure::TextWidth(QStringView text) const {
+    double sum = 0;
+    for (qsizetype i = 0; i < text.size(); ++i)
+        sum += Advance(i, text[i].unicode());
+    return static_cast<int>(Round(sum));
+}
+
+int TRowMeasure::FittingPrefix(QStringView text, int maxWidth) const {
+    if (maxWidth <= 0) return -1;
+    double sum = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        sum += Advance(i, text[i].unicode());
+        if (Round(sum) >= maxWidth) return static_cast<int>(i);
+    }
+    return static_cast<int>(text.size());
+}
+
+bool TRowMeasure::Fits(QStringView text, int maxWidth) const {
+    return FittingPrefix(text, maxWidth) == text.size();
+}
+
+} // namespace vellix
