@@ -73,7 +73,7 @@ QSet<QWidget*> Reachable(QWidget& dialog) {
 }
 
 // What Tab visits from the widget with the focus until it comes back round.
-QSet<QWidget*> Tabbed(QWidget& dialog) {
+QSet<QWidget*> Tabbed() {
     QSet<QWidget*> visited;
     for (int i = 0; i < 200; ++i) {
         QWidget* focus = QApplication::focusWidget();
@@ -81,7 +81,6 @@ QSet<QWidget*> Tabbed(QWidget& dialog) {
         visited.insert(focus);
         QTest::keyClick(focus, Qt::Key_Tab);
     }
-    (void)dialog;
     return visited;
 }
 
@@ -113,7 +112,7 @@ TEST(DialogKeyboard, TabReachesEveryControlOfEveryPage) {
         for (int page = 0; page < PageCount(*dialog); ++page) {
             ShowPage(*dialog, page);
             dialog->cmdOK->setFocus();
-            const QSet<QWidget*> visited = Tabbed(*dialog);
+            const QSet<QWidget*> visited = Tabbed();
             for (QWidget* w : Reachable(*dialog))
                 EXPECT_TRUE(visited.contains(w))
                     << kind.name << " page " << page << ": " << Describe(w).toStdString();
