@@ -6,85 +6,17 @@
 
 #include <algorithm>
 #include <QApplication>
-#include <QButtonGroup>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QFrame>
-#include <QHBoxLayout>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPixmap>
-#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSpinBox>
-#include <QStyle>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 namespace vellix {
-
-namespace {
-
-constexpr int kMaxGrid = 3;
-constexpr int kZoomLines = 12;
-// The grey the page box shows around the pages, the same as the pictures' corners.
-constexpr TColor kPageBoxColor = TPagePicture::kCornerColor;
-
-// One of the preview's own tool glyphs, with its high-density twin when there is one.
-QIcon Glyph(const QString& name, QStyle::StandardPixmap fallback, const QStyle* style) {
-    const QImage normal = LoadResourcePicture(name);
-    if (normal.isNull()) return style->standardIcon(fallback);
-    QIcon icon(QPixmap::fromImage(normal));
-    QImage large = LoadResourcePicture(name + QStringLiteral("@2x"));
-    if (!large.isNull()) {
-        large.setDevicePixelRatio(2.0);
-        icon.addPixmap(QPixmap::fromImage(large));
-    }
-    return icon;
-}
-
-QToolButton* ToolButton(QWidget* parent, const QString& name, const QString& hint,
-                        const QIcon& icon) {
-    auto* button = new QToolButton(parent);
-    button->setObjectName(name);
-    button->setToolTip(hint);
-    button->setAccessibleName(hint);
-    button->setIcon(icon);
-    button->setIconSize(QSize(16, 16));
-    button->setAutoRaise(true);
-    return button;
-}
-
-QSpinBox* GridBox(QWidget* parent, const QString& name) {
-    auto* box = new QSpinBox(parent);
-    box->setObjectName(name);
-    box->setRange(0, kMaxGrid);
-    box->setValue(1);
-    return box;
-}
-
-// The page-number editor takes any whole number while it is typed, so that a number past the
-// last page can be typed and then means the last page.
-class TPageNumberEdit final : public QSpinBox {
-public:
-    using QSpinBox::QSpinBox;
-
-protected:
-    QValidator::State validate(QString& input, int&) const override {
-        if (input.isEmpty()) return QValidator::Intermediate;
-        if (input.size() > 5) return QValidator::Invalid;
-        for (const QChar ch : input)
-            if (!ch.isDigit()) return QValidator::Invalid;
-        const int value = input.toInt();
-        return value >= minimum() && value <= maximum() ? QValidator::Acceptable
-                                                        : QValidator::Intermediate;
-    }
-};
-
-} // namespace
 
 TfrmPreview::TfrmPreview(QWidget* parent) : QDialog(parent) {
     setWindowTitle(kCaption);
@@ -100,164 +32,6 @@ TfrmPreview::~TfrmPreview() {
     if (keysWatched_) qApp->removeEventFilter(this);
     // The store may go on after the window: no page may keep a link to a picture of it.
     if (store_) store_->FreePreviewPictures();
-}
-
-void TfrmPreview::BuildControls() {
-    const QStyle* look = style();
-    Panel2 = new QFrame(this);
-    Panel2->setObjectName(QStringLiteral("Panel2"));
-    auto* tools = new QHBoxLayout(Panel2);
-    tools->setContentsMargins(6, 4, 6, 4);
-    tools->setSpacing(4);
-
-    sbPrint = ToolButton(Panel2, QStringLiteral("sbPrint"), QStringLiteral("Print"),
-                         Glyph(QStringLiteral("PREVIEW_PRINT"), QStyle::SP_DialogSaveButton, look));
-    sbOnePage = ToolButton(Panel2, QStringLiteral("sbOnePage"), QStringLiteral("One Page"),
-                           Glyph(QStringLiteral("PREVIEW_ONEPAGE"), QStyle::SP_FileIcon, look));
-    sbMultiPage =
-        ToolButton(Panel2, QStringLiteral("sbMultiPage"), QStringLiteral("Multiple Pages"),
-                   Glyph(QStringLiteral("PREVIEW_MULTIPAGE"), QStyle::SP_FileDialogListView, look));
-    for (QToolButton* button : {sbOnePage, sbMultiPage})
-        button->setCheckable(true);
-    auto* views = new QButtonGroup(this);
-    views->setExclusive(true);
-    views->addButton(sbOnePage);
-    views->addButton(sbMultiPage);
-    sbOnePage->setChecked(true);
-
-    Label1 = new QLabel(QStringLiteral("&Rows"), Panel2);
-    seRows = GridBox(Panel2, QStringLiteral("seRows"));
-    Label1->setBuddy(seRows);
-    Label2 = new QLabel(QStringLiteral("&Columns"), Panel2);
-    seCols = GridBox(Panel2, QStringLiteral("seCols"));
-    Label2->setBuddy(seCols);
-    seRows->setToolTip(QStringLiteral("Rows of pages; 0 uses the zoom list"));
-    seCols->setToolTip(QStringLiteral("Columns of pages; 0 uses the zoom list"));
-    cmdRefresh = ToolButton(Panel2, QStringLiteral("cmdRefresh"), QStringLiteral("Refresh"),
-                            look->standardIcon(QStyle::SP_BrowserReload));
-
-    cmbZoom = new QComboBox(Panel2);
-    cmbZoom->setObjectName(QStringLiteral("cmbZoom"));
-    cmbZoom->setToolTip(QStringLiteral("Zoom Control"));
-    cmbZoom->setAccessibleName(QStringLiteral("Zoom Control"));
-    cmbZoom->setEditable(true);
-    cmbZoom->setInsertPolicy(QComboBox::NoInsert);
-    cmbZoom->setMaxVisibleItems(kZoomLines);
-    cmbZoom->addItems(ZoomEntries());
-    cmbZoom->setCurrentIndex(-1);
-    cmbZoom->setEditText(kStartZoomText);
-    cmbZoom->setMinimumContentsLength(10);
-
-    cmdFirst =
-        ToolButton(Panel2, QStringLiteral("cmdFirst"), QStringLiteral("First Page"),
-                   Glyph(QStringLiteral("PREVIEW_FIRST"), QStyle::SP_MediaSkipBackward, look));
-    cmdBackward = ToolButton(Panel2, QStringLiteral("cmdBackward"), QStringLiteral("Page Backward"),
-                             Glyph(QStringLiteral("PREVIEW_PRIOR"), QStyle::SP_ArrowBack, look));
-    cmdForward = ToolButton(Panel2, QStringLiteral("cmdForward"), QStringLiteral("Page Forward"),
-                            Glyph(QStringLiteral("PREVIEW_NEXT"), QStyle::SP_ArrowForward, look));
-    cmdLast = ToolButton(Panel2, QStringLiteral("cmdLast"), QStringLiteral("Last Page"),
-                         Glyph(QStringLiteral("PREVIEW_LAST"), QStyle::SP_MediaSkipForward, look));
-    cmdLeave = new QPushButton(QStringLiteral("Exit"), Panel2);
-    cmdLeave->setObjectName(QStringLiteral("cmdLeave"));
-    cmdLeave->setToolTip(QStringLiteral("Close the preview (Esc)"));
-    // Enter belongs to the zoom list and the page-number editor, never to a default button.
-    cmdLeave->setAutoDefault(false);
-    cmdLeave->setDefault(false);
-
-    const auto separator = [this] {
-        auto* line = new QFrame(Panel2);
-        line->setFrameShape(QFrame::VLine);
-        line->setFrameShadow(QFrame::Sunken);
-        return line;
-    };
-    tools->addWidget(sbPrint);
-    tools->addWidget(separator());
-    tools->addWidget(sbOnePage);
-    tools->addWidget(sbMultiPage);
-    tools->addSpacing(6);
-    tools->addWidget(Label1);
-    tools->addWidget(seRows);
-    tools->addSpacing(4);
-    tools->addWidget(Label2);
-    tools->addWidget(seCols);
-    tools->addWidget(cmdRefresh);
-    tools->addWidget(separator());
-    tools->addWidget(cmbZoom);
-    tools->addWidget(separator());
-    tools->addWidget(cmdFirst);
-    tools->addWidget(cmdBackward);
-    tools->addWidget(cmdForward);
-    tools->addWidget(cmdLast);
-    tools->addStretch(1);
-    tools->addWidget(cmdLeave);
-
-    PageBox = new QScrollArea(this);
-    PageBox->setObjectName(QStringLiteral("PageBox"));
-    PageBox->setWidgetResizable(false);
-    PageBox->setFrameShape(QFrame::StyledPanel);
-    pages_ = new QWidget;
-    pages_->setObjectName(QStringLiteral("PageBoxContents"));
-    pages_->setAutoFillBackground(true);
-    QPalette grey = pages_->palette();
-    grey.setColor(QPalette::Window, ToQColor(kPageBoxColor));
-    pages_->setPalette(grey);
-    PageBox->viewport()->setPalette(grey);
-    PageBox->viewport()->setAutoFillBackground(true);
-    PageBox->setWidget(pages_);
-    PageBox->installEventFilter(this);
-
-    pnlStatus = new QFrame(this);
-    pnlStatus->setObjectName(QStringLiteral("pnlStatus"));
-    pnlStatus->setFrameShape(QFrame::NoFrame);
-    pnlCurrentPage = new QLabel(pnlStatus);
-    pnlCurrentPage->setObjectName(QStringLiteral("pnlCurrentPage"));
-    pnlCurrentPage->setToolTip(QStringLiteral("Double-click to change"));
-    pnlCurrentPage->setFrameShape(QFrame::Panel);
-    pnlCurrentPage->setFrameShadow(QFrame::Sunken);
-    pnlCurrentPage->setAlignment(Qt::AlignCenter);
-    pnlTotalPages = new QLabel(pnlStatus);
-    pnlTotalPages->setObjectName(QStringLiteral("pnlTotalPages"));
-    pnlTotalPages->setFrameShape(QFrame::Panel);
-    pnlTotalPages->setFrameShadow(QFrame::Sunken);
-    pnlTotalPages->setAlignment(Qt::AlignCenter);
-    sePageNav = new TPageNumberEdit(pnlStatus);
-    sePageNav->setObjectName(QStringLiteral("sePageNav"));
-    sePageNav->setAccessibleName(QStringLiteral("Page number"));
-    sePageNav->setMinimum(1);
-    sePageNav->setButtonSymbols(QAbstractSpinBox::NoButtons);
-    sePageNav->hide();
-    const QFontMetrics metrics = pnlCurrentPage->fontMetrics();
-    const int panelHeight = std::max(metrics.height() + 8, sePageNav->sizeHint().height());
-    pnlCurrentPage->resize(metrics.horizontalAdvance(QStringLiteral("Page 99999")) + 16,
-                           panelHeight);
-    pnlTotalPages->resize(metrics.horizontalAdvance(QStringLiteral("of 99999")) + 16, panelHeight);
-    pnlStatus->setFixedHeight(panelHeight + 4);
-    pnlStatus->installEventFilter(this);
-    pnlCurrentPage->installEventFilter(this);
-    sePageNav->installEventFilter(this);
-
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->addWidget(Panel2);
-    column->addWidget(PageBox, 1);
-    column->addWidget(pnlStatus);
-
-    connect(sbPrint, &QToolButton::clicked, this, &TfrmPreview::sbPrintClick);
-    connect(sbOnePage, &QToolButton::clicked, this, &TfrmPreview::sbOnePageClick);
-    connect(sbMultiPage, &QToolButton::clicked, this, &TfrmPreview::sbMultiPageClick);
-    connect(cmdRefresh, &QToolButton::clicked, this, &TfrmPreview::cmdRefreshClick);
-    connect(cmdFirst, &QToolButton::clicked, this, &TfrmPreview::cmdFirstClick);
-    connect(cmdBackward, &QToolButton::clicked, this, &TfrmPreview::cmdBackwardClick);
-    connect(cmdForward, &QToolButton::clicked, this, &TfrmPreview::cmdForwardClick);
-    connect(cmdLast, &QToolButton::clicked, this, &TfrmPreview::cmdLastClick);
-    connect(cmdLeave, &QPushButton::clicked, this, &TfrmPreview::cmdLeaveClick);
-    connect(cmbZoom, &QComboBox::activated, this, &TfrmPreview::cmbZoomActivated);
-    connect(cmbZoom->lineEdit(), &QLineEdit::textEdited, this, [this] { zoomEntry_ = -1; });
-    connect(cmbZoom->lineEdit(), &QLineEdit::returnPressed, this, [this] {
-        // A typed text that names an entry has been taken as that entry already.
-        if (zoomEntry_ < 0) cmbZoomChange();
-    });
 }
 
 void TfrmPreview::FormCreate() {
@@ -590,6 +364,9 @@ bool TfrmPreview::eventFilter(QObject* watched, QEvent* event) {
     }
     if (watched == PageBox && type == QEvent::Resize) {
         FormResize();
+    } else if (watched == Panel2 && type == QEvent::Resize) {
+        toolRow_->setGeometry(0, 0, std::max(Panel2->width(), toolRow_->minimumSizeHint().width()),
+                              Panel2->height());
     } else if (watched == pnlStatus && type == QEvent::Resize) {
         pnlStatusResize();
     } else if (watched == pnlCurrentPage && type == QEvent::MouseButtonDblClick) {

@@ -151,6 +151,7 @@ private:
 
     TPageStorage* store_ = nullptr;
     const QCursor* selectCursor_ = nullptr;
+    QWidget* toolRow_ = nullptr;
     QWidget* pages_ = nullptr;
     int zoomEntry_ = -1;
     bool layingOut_ = false;

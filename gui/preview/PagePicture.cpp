@@ -21,25 +21,8 @@ void TPagePicture::Render(TVirtCanvas& canvas, const QRect& rect, int shadowWidt
     ratio_ = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
     const QSize pixels(static_cast<int>(std::lround(rect.width() * ratio_)),
                        static_cast<int>(std::lround(rect.height() * ratio_)));
-    if (pixels.isEmpty()) {
-        picture_ = QImage();
-        return;
-    }
-    picture_ = QImage(pixels, QImage::Format_RGB32);
-    picture_.fill(ToQColor(frameColor));
-    const int strip = StripPixels();
-    {
-        QPainter painter(&picture_);
-        painter.fillRect(0, 0, pixels.width() - strip, pixels.height() - strip, Qt::white);
-    }
-    PaintStrips(frameColor);
-    {
-        // The replay maps the page onto the whole image in device pixels; the ratio is given
-        // to the image only afterwards, so the page is drawn at full resolution.
-        TPainterTarget target(picture_);
-        target.SetBrush(TBrush{kWhite, TBrushStyle::Solid});
-        canvas.DrawPreview(target);
-    }
+    picture_ = ComposePagePicture(canvas, pixels, StripPixels(), frameColor);
+    // Painted at the widget's size, pixel for pixel on the screen.
     picture_.setDevicePixelRatio(ratio_);
     update();
 }
@@ -50,28 +33,39 @@ int TPagePicture::StripPixels() const {
 
 void TPagePicture::SetFrameColor(TColor color) {
     frameColor_ = color;
-    PaintStrips(color);
+    picture_.setDevicePixelRatio(1.0);
+    PaintFrameStrips(picture_, StripPixels(), color);
+    picture_.setDevicePixelRatio(ratio_);
     update();
 }
 
-void TPagePicture::PaintStrips(TColor color) {
-    if (picture_.isNull()) return;
-    // Painted in device pixels whatever ratio the image carries already.
-    const qreal carried = picture_.devicePixelRatio();
-    picture_.setDevicePixelRatio(1.0);
-    const int w = picture_.width();
-    const int h = picture_.height();
-    const int strip = StripPixels();
-    if (strip > 0) {
-        QPainter painter(&picture_);
-        const QColor frame = ToQColor(color);
-        painter.fillRect(w - strip, 0, strip, h, frame);
-        painter.fillRect(0, h - strip, w, strip, frame);
-        const QColor corner = ToQColor(kCornerColor);
-        painter.fillRect(0, h - strip, strip, strip, corner);
-        painter.fillRect(w - strip, 0, strip, strip, corner);
+QImage ComposePagePicture(TVirtCanvas& canvas, QSize pixels, int strip, TColor frameColor) {
+    if (pixels.isEmpty()) return {};
+    QImage picture(pixels, QImage::Format_RGB32);
+    picture.fill(ToQColor(frameColor));
+    {
+        QPainter painter(&picture);
+        painter.fillRect(0, 0, pixels.width() - strip, pixels.height() - strip, Qt::white);
     }
-    picture_.setDevicePixelRatio(carried);
+    PaintFrameStrips(picture, strip, frameColor);
+    // The replay maps the page onto the whole image, in device pixels.
+    TPainterTarget target(picture);
+    target.SetBrush(TBrush{kWhite, TBrushStyle::Solid});
+    canvas.DrawPreview(target);
+    return picture;
+}
+
+void PaintFrameStrips(QImage& picture, int strip, TColor frameColor) {
+    if (picture.isNull() || strip <= 0) return;
+    const int w = picture.width();
+    const int h = picture.height();
+    QPainter painter(&picture);
+    const QColor frame = ToQColor(frameColor);
+    painter.fillRect(w - strip, 0, strip, h, frame);
+    painter.fillRect(0, h - strip, w, strip, frame);
+    const QColor corner = ToQColor(TPagePicture::kCornerColor);
+    painter.fillRect(0, h - strip, strip, strip, corner);
+    painter.fillRect(w - strip, 0, strip, strip, corner);
 }
 
 void TPagePicture::paintEvent(QPaintEvent*) {

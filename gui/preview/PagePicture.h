@@ -19,6 +19,13 @@ namespace vellix {
 
 class TVirtCanvas;
 
+// A page picture of `pixels` device pixels: the whole in the frame colour, white inside the
+// strips of `strip` pixels along the right and bottom edges, the two outer corners grey,
+// then the whole page replayed onto the whole picture. No widget is needed for it.
+QImage ComposePagePicture(TVirtCanvas& canvas, QSize pixels, int strip, TColor frameColor);
+// Paints the strips of such a picture in another colour and its corners again.
+void PaintFrameStrips(QImage& picture, int strip, TColor frameColor);
+
 class TPagePicture : public QWidget {
     Q_OBJECT
 
@@ -53,7 +60,6 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    void PaintStrips(TColor color);
     // The strips' width in the image's device pixels.
     int StripPixels() const;
 

@@ -36,6 +36,8 @@ std::unique_ptr<TSourceCodePrint> LedgerListing() {
     const TJobResult opened =
         OpenSource(SourcePath(QStringLiteral("examples/ledger/modData.bas")), {}, job);
     if (!opened.Ok()) return nullptr;
+    // The headers show the file as a user in the repository would name it.
+    job.Path = QStringLiteral("examples/ledger/modData.bas");
     auto engine = NewEngine(SourcePath(QStringLiteral("examples/ledger/Vellix.INI")));
     BuildJob(*engine, job, {});
     return engine;

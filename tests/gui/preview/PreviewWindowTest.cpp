@@ -86,6 +86,15 @@ TEST_F(PreviewWindow, OffersTheMultiPageViewAndRefreshOnlyFromThreePages) {
     }
 }
 
+TEST_F(PreviewWindow, CanBeMadeAsSmallAs230By280AndNoSmaller) {
+    Open(3);
+    window->resize(240, 290);
+    EXPECT_EQ(window->size(), QSize(240, 290)) << "the toolbar is clipped, not in the way";
+    window->resize(100, 100);
+    EXPECT_EQ(window->size(), TfrmPreview::kMinimumSize);
+    EXPECT_EQ(Pictures().size(), 1) << "laid out again for the small box";
+}
+
 TEST_F(PreviewWindow, OpensOnTheCurrentPageFittedIntoTheWindow) {
     Open(3);
     EXPECT_EQ(ShownPages(), QList<int>{1});
@@ -372,8 +381,7 @@ TEST_F(PreviewWindow, ShowsARealListingAtOnePageAndInATwoByTwoGrid) {
     std::unique_ptr<TSourceCodePrint> listing = test::LedgerListing();
     ASSERT_TRUE(listing);
     Show(std::move(listing->PageStore), {1100, 820});
-    window->setWindowTitle(test::SourcePath(QStringLiteral("examples/ledger/modData.bas")) +
-                           TfrmPreview::kCaption);
+    window->setWindowTitle(QStringLiteral("examples/ledger/modData.bas") + TfrmPreview::kCaption);
     const QString folder = qEnvironmentVariable("VELLIX_PREVIEW_SHOTS");
     const auto shoot = [&](const QString& name) {
         QApplication::processEvents();
