@@ -4,11 +4,14 @@
 #include "platform/pdf/PdfDocument.h"
 #include "platform/pdf/PdfTarget.h"
 #include "platform/Rounding.h"
+#include "render/OutlinePdf.h"
 #include "render/PageStorage.h"
 #include "render/VirtCanvas.h"
 
 #include <algorithm>
 #include <QFileInfo>
+#include <utility>
+#include <vector>
 
 namespace vellix {
 
@@ -29,9 +32,6 @@ QSize PageImageSize(const TVirtCanvas& canvas, double scale) {
 }
 
 namespace {
-// A Letter sheet in points, in the page's orientation.
-constexpr double kLetterShort = 612;
-constexpr double kLetterLong = 792;
 
 QString CannotWrite(const QString& path) {
     return QStringLiteral("Unable to write to %1").arg(QFileInfo(path).absoluteFilePath());
@@ -40,7 +40,7 @@ QString CannotWrite(const QString& path) {
 
 bool WritePdf(TPageStorage& store, const QString& path, QString* error, const TPdfOptions& options,
               TProgressGauge* pageGauge) {
-    TPdfDocument document(path, options.Title);
+    TPdfDocument document(path, {options.Title, options.Subject, options.Author});
     if (!document.IsOpen()) {
         if (error) *error = CannotWrite(path);
         return false;
@@ -51,12 +51,12 @@ bool WritePdf(TPageStorage& store, const QString& path, QString* error, const TP
     const int first = std::max(options.FirstPage, 1);
     const int last =
         options.LastPage > 0 ? std::min(options.LastPage, store.PageCount()) : store.PageCount();
+    TListingNavigation navigation;
+    if (options.Outline) navigation = ListingNavigation(*options.Outline, store, first, last);
     for (int number = first; number <= last; ++number) {
         TPageNode& page = *store.Page(number);
-        if (page.Landscape)
-            target.BeginPage(kLetterLong, kLetterShort);
-        else
-            target.BeginPage(kLetterShort, kLetterLong);
+        const QSizeF sheet = PdfSheetSize(page.Landscape);
+        target.BeginPage(sheet.width(), sheet.height());
         if (!options.PrinterRules) {
             page.Canvas->DrawPreview(target);
         } else {
@@ -66,8 +66,12 @@ bool WritePdf(TPageStorage& store, const QString& path, QString* error, const TP
             page.Canvas->DrawPrinted(target, aspect, aspect, pageGauge);
             page.Canvas->SetPrintRect(kept);
         }
-        target.EndPage();
+        const auto index = static_cast<std::size_t>(number - first);
+        target.EndPage(index < navigation.Links.size() ? std::move(navigation.Links[index])
+                                                       : std::vector<TPdfLink>{});
     }
+    document.SetOutline(std::move(navigation.Outline));
+    document.SetPageLabels(std::move(navigation.Labels));
     if (!document.Finish()) {
         if (error) *error = CannotWrite(path);
         return false;

@@ -1,7 +1,8 @@
 #pragma once
 // Recorded pages onto real devices: one page into a picture (the preview and --png) and a
 // whole store into a PDF (--pdf). Both go through the canvas's own replay, so a page looks
-// the same in the preview, in a PNG, in a PDF and on paper.
+// the same in the preview, in a PNG, in a PDF and on paper. A PDF can carry the listing's
+// outline as bookmarks, links and page labels; the store and the outline are only read.
 
 #include <QImage>
 #include <QSize>
@@ -9,6 +10,7 @@
 
 namespace vellix {
 
+class TListingOutline;
 class TPageStorage;
 class TProgressGauge;
 class TVirtCanvas;
@@ -21,7 +23,14 @@ QImage RenderPageImage(TVirtCanvas& canvas, QSize size);
 QSize PageImageSize(const TVirtCanvas& canvas, double scale);
 
 struct TPdfOptions {
+    // The document information; empty ones are left out.
     QString Title = QStringLiteral("Vellix");
+    QString Subject;
+    QString Author;
+    // Where the listing's files, procedures and reports are, collected by its build; with it
+    // the PDF gets bookmarks, live contents and index entries, and the listing's own page
+    // numbers as page labels. Borrowed for the call.
+    const TListingOutline* Outline = nullptr;
     int Resolution = 1200; // device pixels per inch inside the PDF
     // Replay as the printer does (printed text at the print font height, the page gauge
     // stepped) instead of as the preview does; the preview's way makes the PDF page the
@@ -32,10 +41,10 @@ struct TPdfOptions {
     int LastPage = 0;
 };
 
-// Writes the pages of the store (those of the options' range), in order, as one Letter-size PDF page in the page's own
-// orientation, with its text as text. The store's current page and every page's print
-// rectangle are left as they were. False, with `error` set to a message naming the file,
-// when the file cannot be written.
+// Writes the pages of the store (those of the options' range), in order, each as one
+// Letter-size PDF page in the page's own orientation, with its text as text. The store's current
+// page and every page's print rectangle are left as they were. False, with `error` set to a message
+// naming the file, when the file cannot be written.
 bool WritePdf(TPageStorage& store, const QString& path, QString* error = nullptr,
               const TPdfOptions& options = {}, TProgressGauge* pageGauge = nullptr);
 

@@ -1,5 +1,6 @@
 #include "platform/pdf/PdfBytes.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -98,6 +99,10 @@ TPdfBytes& TPdfBytes::Hex(std::string_view bytes) {
 }
 
 TPdfBytes& TPdfBytes::Text(const QString& text) {
+    const bool plain = std::all_of(text.begin(), text.end(), [](QChar c) {
+        return c.unicode() >= 0x20 && c.unicode() < 0x7F;
+    });
+    if (plain) return Literal(text.toLatin1().toStdString());
     std::string bytes = "\xFE\xFF";
     for (QChar c : text) {
         bytes.push_back(static_cast<char>(c.unicode() >> 8));

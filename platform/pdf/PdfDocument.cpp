@@ -1,21 +1,39 @@
 #include "platform/pdf/PdfDocument.h"
 
 #include "platform/pdf/PdfBytes.h"
+#include "platform/pdf/PdfOutline.h"
 
+#include <cstdlib>
 #include <QDateTime>
 
 namespace vellix {
 
-TPdfDocument::TPdfDocument(const QString& path, const QString& title)
-    : file_(path), fonts_(file_), paints_(file_), title_(title) {
+namespace {
+
+// "D:YYYYMMDDHHmmSS+HH'mm'", the date form of a PDF.
+QByteArray PdfDate(const QDateTime& when) {
+    const int offset = when.offsetFromUtc() / 60;
+    const QString stamp = when.toString(QStringLiteral("yyyyMMddHHmmss")) +
+                          (offset < 0 ? u'-' : u'+') +
+                          QStringLiteral("%1'%2'")
+                              .arg(std::abs(offset) / 60, 2, 10, QChar(u'0'))
+                              .arg(std::abs(offset) % 60, 2, 10, QChar(u'0'));
+    return "D:" + stamp.toLatin1();
+}
+
+} // namespace
+
+TPdfDocument::TPdfDocument(const QString& path, TPdfInfo info)
+    : file_(path), fonts_(file_), paints_(file_), info_(std::move(info)) {
     if (!file_.IsOpen()) return;
     catalog_ = file_.Reserve();
     pageTree_ = file_.Reserve();
     resources_ = file_.Reserve();
-    info_ = file_.Reserve();
+    infoObject_ = file_.Reserve();
 }
 
-void TPdfDocument::AddPage(double width, double height, std::string_view content) {
+void TPdfDocument::AddPage(double width, double height, std::string_view content,
+                           std::vector<TPdfLink> links) {
     if (!file_.Good() || finished_) return;
     const int contents = file_.Reserve();
     file_.Stream(contents, {}, content);
@@ -26,9 +44,79 @@ void TPdfDocument::AddPage(double width, double height, std::string_view content
     dict.Real(width) << ' ';
     dict.Real(height) << "] /Resources ";
     dict.Ref(resources_) << " /Contents ";
-    dict.Ref(contents) << ">>";
+    dict.Ref(contents);
+    if (!links.empty()) {
+        // The links point at pages that may not be written yet: their array is written at
+        // the end, under a number kept for it now.
+        const int annotations = file_.Reserve();
+        dict << " /Annots ";
+        dict.Ref(annotations);
+        links_.push_back({annotations, std::move(links)});
+    }
+    dict << ">>";
     file_.Object(page, dict.Data());
     pages_.push_back(page);
+}
+
+void TPdfDocument::WriteLinks() {
+    for (const TPageLinks& page : links_) {
+        TPdfBytes array;
+        array << '[';
+        for (const TPdfLink& link : page.Links)
+            if (const int number = WriteLink(file_, link, pages_); number != 0) {
+                array.Ref(number);
+                array << ' ';
+            }
+        array << ']';
+        file_.Object(page.Annotations, array.Data());
+    }
+    links_.clear();
+}
+
+void TPdfDocument::WriteCatalog() {
+    const int outline = WriteOutline(file_, outline_, pages_);
+    int labels = 0;
+    if (!labels_.empty()) {
+        labels_.resize(pages_.size());
+        TPdfBytes tree;
+        WritePageLabels(tree, labels_);
+        labels = file_.Reserve();
+        file_.Object(labels, tree.Data());
+    }
+    TPdfBytes catalog;
+    catalog << "<</Type /Catalog /Pages ";
+    catalog.Ref(pageTree_);
+    if (outline != 0) {
+        // Opened with the bookmarks in view: they are what makes a long listing navigable.
+        catalog << " /Outlines ";
+        catalog.Ref(outline) << " /PageMode /UseOutlines";
+    }
+    if (labels != 0) {
+        catalog << " /PageLabels ";
+        catalog.Ref(labels);
+    }
+    catalog << ">>";
+    file_.Object(catalog_, catalog.Data());
+}
+
+void TPdfDocument::WriteInfo() {
+    TPdfBytes info;
+    info << "<<";
+    const auto entry = [&](std::string_view key, const QString& text) {
+        if (text.isEmpty()) return;
+        info << key << ' ';
+        info.Text(text) << ' ';
+    };
+    entry("/Title", info_.Title);
+    entry("/Subject", info_.Subject);
+    entry("/Author", info_.Author);
+    entry("/Creator", QStringLiteral("Vellix"));
+    entry("/Producer", QStringLiteral("Vellix"));
+    const QByteArray date = PdfDate(QDateTime::currentDateTime());
+    info << "/CreationDate ";
+    info.Literal(std::string_view(date.constData(), static_cast<std::size_t>(date.size())));
+    info << ">>";
+    file_.Object(infoObject_, info.Data());
 }
 
 bool TPdfDocument::Finish() {
@@ -55,28 +143,10 @@ bool TPdfDocument::Finish() {
     tree << "]>>";
     file_.Object(pageTree_, tree.Data());
 
-    TPdfBytes catalog;
-    catalog << "<</Type /Catalog /Pages ";
-    catalog.Ref(pageTree_) << ">>";
-    file_.Object(catalog_, catalog.Data());
-
-    TPdfBytes info;
-    info << "<</Title ";
-    info.Text(title_) << " /Creator ";
-    info.Text(QStringLiteral("Vellix")) << " /Producer ";
-    info.Text(QStringLiteral("Vellix")) << " /CreationDate ";
-    const QDateTime now = QDateTime::currentDateTime();
-    const int offset = now.offsetFromUtc() / 60;
-    const QString stamp = now.toString(QStringLiteral("yyyyMMddHHmmss")) +
-                          (offset < 0 ? u'-' : u'+') +
-                          QStringLiteral("%1'%2'")
-                              .arg(std::abs(offset) / 60, 2, 10, QChar(u'0'))
-                              .arg(std::abs(offset) % 60, 2, 10, QChar(u'0'));
-    const QByteArray date = "D:" + stamp.toLatin1();
-    info.Literal(std::string_view(date.constData(), static_cast<std::size_t>(date.size())));
-    info << ">>";
-    file_.Object(info_, info.Data());
-    return file_.Close(catalog_, info_);
+    WriteLinks();
+    WriteCatalog();
+    WriteInfo();
+    return file_.Close(catalog_, infoObject_);
 }
 
 } // namespace vellix

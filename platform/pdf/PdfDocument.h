@@ -2,21 +2,24 @@
 // A PDF document written as its pages are finished: each page's content goes to the file
 // the moment it is added, so memory stays the same however many pages there are. The fonts,
 // pictures and patterns the pages use are collected on the way and written, with the page
-// tree, once at the end. Page sizes are in points (1/72 inch).
+// tree, once at the end; so are the outline, the page labels and the pages' links, whose
+// targets may be pages still to come. Page sizes and places are in points (1/72 inch).
 
 #include "platform/pdf/PdfFile.h"
 #include "platform/pdf/PdfFonts.h"
+#include "platform/pdf/PdfNavigation.h"
 #include "platform/pdf/PdfPaints.h"
 
 #include <QString>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace vellix {
 
 class TPdfDocument {
 public:
-    TPdfDocument(const QString& path, const QString& title);
+    TPdfDocument(const QString& path, TPdfInfo info);
 
     // False when the file could not be created; nothing is written then.
     bool IsOpen() const { return file_.IsOpen(); }
@@ -24,23 +27,41 @@ public:
     TPdfFonts& Fonts() { return fonts_; }
     TPdfPaints& Paints() { return paints_; }
 
-    // Appends a page of that size with its content stream (in the page's own space).
-    void AddPage(double width, double height, std::string_view content);
+    // Appends a page of that size with its content stream (in the page's own space) and the
+    // links drawn on it.
+    void AddPage(double width, double height, std::string_view content,
+                 std::vector<TPdfLink> links = {});
     int PageCount() const { return static_cast<int>(pages_.size()); }
+
+    // The bookmarks a reader opens the document with, and a label for each page (as many as
+    // there are pages; none when empty). Both are written by Finish.
+    void SetOutline(std::vector<TPdfOutlineItem> items) { outline_ = std::move(items); }
+    void SetPageLabels(std::vector<QString> labels) { labels_ = std::move(labels); }
 
     // Writes what the pages share and closes the file; true when all of it was written.
     bool Finish();
 
 private:
+    struct TPageLinks {
+        int Annotations;
+        std::vector<TPdfLink> Links;
+    };
+    void WriteLinks();
+    void WriteCatalog();
+    void WriteInfo();
+
     TPdfFile file_;
     TPdfFonts fonts_;
     TPdfPaints paints_;
-    QString title_;
+    TPdfInfo info_;
     int catalog_ = 0;
     int pageTree_ = 0;
     int resources_ = 0;
-    int info_ = 0;
+    int infoObject_ = 0;
     std::vector<int> pages_;
+    std::vector<TPageLinks> links_;
+    std::vector<TPdfOutlineItem> outline_;
+    std::vector<QString> labels_;
     bool finished_ = false;
 };
 

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <numbers>
 #include <QPainterPath>
+#include <utility>
 
 namespace vellix {
 
@@ -55,11 +56,11 @@ void TPdfTarget::BeginPage(double width, double height) {
     ApplyMapping();
 }
 
-void TPdfTarget::EndPage() {
+void TPdfTarget::EndPage(std::vector<TPdfLink> links) {
     if (!page_) return;
     EndText();
     out_ << "Q\n";
-    document_.AddPage(width_, height_, out_.Data());
+    document_.AddPage(width_, height_, out_.Data(), std::move(links));
     out_.Clear();
     page_ = false;
 }

@@ -8,6 +8,7 @@
 
 #include "platform/drawing/ShapeTarget.h"
 #include "platform/pdf/PdfBytes.h"
+#include "platform/pdf/PdfNavigation.h"
 #include "platform/pdf/PdfPaints.h"
 
 #include <string>
@@ -29,8 +30,8 @@ public:
     // Starts a page of that size in points, with the state of a new target: default pen,
     // brush and font, opaque, pen at the origin, logical units = device pixels.
     void BeginPage(double width, double height);
-    // Hands the page to the document.
-    void EndPage();
+    // Hands the page to the document with the links on it (places in points).
+    void EndPage(std::vector<TPdfLink> links = {});
 
     TRect ClipRect() const override;
     void SetMapping(TSize window, TSize viewport) override;

@@ -42,6 +42,10 @@ TEST(PdfBytes, WritesNumbersNamesAndStringsAsAReaderParsesThem) {
         {[] { return TPdfBytes().Literal(std::string_view("a(b)c\\\r\n", 8)).Data(); },
          "(a\\(b\\)c\\\\\\r\n)"},
         {[] { return TPdfBytes().Text(QStringLiteral("Ж")).Data(); }, "<FEFF0416>"},
+        // Plain ASCII is the same in the PDF's own encoding, at a quarter of the size.
+        {[] { return TPdfBytes().Text(QStringLiteral("Ledger (1)")).Data(); }, "(Ledger \\(1\\))"},
+        {[] { return TPdfBytes().Text(QStringLiteral("tab\tend")).Data(); },
+         "<FEFF00740061006200090065006E0064>"},
         {[] { return TPdfBytes().Ref(7).Data(); }, "7 0 R"},
     };
     for (const auto& c : cases)
