@@ -11,7 +11,7 @@ DEMO_INPUT = examples/ledger/Ledger.vbp
 DEMO_INI   = examples/ledger/Vellix.INI
 DEMO_PDF   = out/demo.pdf
 
-.PHONY: all deps build build-asan demo test test-normal test-asan bench fuzz clean
+.PHONY: all deps build build-asan demo test test-normal test-asan bench fuzz package clean
 
 all: build
 
@@ -51,6 +51,10 @@ fuzz: deps
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELLIX_FUZZ=ON
 	cmake --build $(FUZZ_BUILD)
 	FUZZ_SECONDS=$(FUZZ_SECONDS) bash fuzz/run-fuzzers.sh $(FUZZ_BUILD)
+
+# The Debian package of the two programs, made from the normal build into $(BUILD)/.
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
