@@ -15,6 +15,7 @@
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QToolButton>
+#include <QWindow>
 
 namespace vellix {
 
@@ -30,8 +31,12 @@ TfrmPreview::TfrmPreview(QWidget* parent) : QDialog(parent) {
 
 TfrmPreview::~TfrmPreview() {
     if (keysWatched_) qApp->removeEventFilter(this);
-    // The store may go on after the window: no page may keep a link to a picture of it.
-    if (store_) store_->FreePreviewPictures();
+    ReleasePictures();
+}
+
+void TfrmPreview::ReleasePictures() {
+    // The pages' links follow their pictures, so this needs no store, nor one still alive.
+    qDeleteAll(Pictures());
 }
 
 void TfrmPreview::FormCreate() {
@@ -51,7 +56,9 @@ void TfrmPreview::FormCreate() {
 }
 
 void TfrmPreview::SetPageStore(TPageStorage* store) {
-    if (store_ && store_ != store) store_->FreePreviewPictures();
+    // Whatever was shown belonged to the store given before (a new one may even sit at the old
+    // one's address).
+    ReleasePictures();
     store_ = store;
     const int count = store_ ? store_->PageCount() : 0;
     pnlTotalPages->setText(QStringLiteral("of %1").arg(count));
@@ -386,7 +393,15 @@ void TfrmPreview::showEvent(QShowEvent* event) {
         qApp->installEventFilter(this);
         keysWatched_ = true;
     }
+    // On a screen of another pixel density the pictures are replayed for its pixels.
+    if (QWindow* handle = windowHandle())
+        connect(handle, &QWindow::screenChanged, this, &TfrmPreview::ScreenChanged,
+                Qt::UniqueConnection);
     QDialog::showEvent(event);
+}
+
+void TfrmPreview::ScreenChanged() {
+    if (isVisible()) LayoutPages();
 }
 
 void TfrmPreview::hideEvent(QHideEvent* event) {

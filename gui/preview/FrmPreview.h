@@ -144,6 +144,8 @@ protected:
 
 private:
     void BuildControls();
+    void ReleasePictures();
+    void ScreenChanged();
     void LayOutOnce();
     void CloseEditor();
     void UpdatePagingButtons();

@@ -306,6 +306,19 @@ TEST_F(PreviewWindow, HomeAndExitCloseTheWindowAndReleaseEveryPicture) {
     }
 }
 
+TEST_F(PreviewWindow, AWindowThatOutlivesItsStoreLetsItsPicturesGoWithoutIt) {
+    Open(5);
+    window->sbMultiPageClick();
+    store.reset();
+    auto next = test::NumberedPages(2);
+    window->SetPageStore(next.get());
+    EXPECT_TRUE(Pictures().isEmpty());
+    window->LayoutPages();
+    EXPECT_EQ(LinkedPictures(*next), 2);
+    window.reset();
+    EXPECT_EQ(LinkedPictures(*next), 0) << "no page links to a picture that is gone";
+}
+
 TEST_F(PreviewWindow, ThePrintButtonAsksTheOwnerToPrintWithTheWindowAsOwner) {
     Open(3);
     QWidget* owner = nullptr;
