@@ -90,7 +90,7 @@ TEST(DialogSettings, EveryKeyOkWritesIsAKeyOfTheSettingsTable) {
 }
 
 TEST(DialogSettings, TheFormattingOptionsOkWritesAreWhatTheLoaderReads) {
-    SettingsFile file;
+    SettingsFile file(test::kNoBracketsNoWrapMark);
     TdlgPrintOptions dialog(file.Path());
     dialog.cbBracketIf->click();
     dialog.cbBracketFor->click();

@@ -14,6 +14,13 @@
 
 namespace vellix::test {
 
+// A settings file that switches off every bracket kind and the line-wrap picture and uses
+// the "-->" mark: tests that click a box from off to on start from it, since an empty file
+// opens the formatting options at what a build prints (brackets on, the first picture).
+inline constexpr char kNoBracketsNoWrapMark[] =
+    "[BRACKETS]\nBracketAll=0\nIf=0\nIfElse=0\nSelect=0\nFor=0\nDo=0\nWhile=0\n"
+    "[GENERAL]\nNLIPicture0=0\nNextLineInd=-->\n";
+
 inline void ShowActive(QWidget& window) {
     window.show();
     QApplication::setActiveWindow(&window);

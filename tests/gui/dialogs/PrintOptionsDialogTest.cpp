@@ -11,6 +11,9 @@
 #include "gui/controls/ini/SettingsFileFixture.h"
 #include "gui/dialogs/DialogParts.h"
 #include "gui/ModalAnswers.h"
+#include "layout/LoadSettings.h"
+#include "layout/PrintSettings.h"
+#include "platform/settings/IniFile.h"
 
 #include <gtest/gtest.h>
 #include <QColorDialog>
@@ -76,48 +79,39 @@ TEST(PrintOptions, ShowsItsCaptionPagesAndTheirTexts) {
     EXPECT_EQ(dialog.cmdCancel->text(), "Cancel");
 }
 
-TEST(PrintOptions, AnEmptyFileShowsTheDesignValuesAndOkWritesThem) {
+// A file without the keys opens at what a build prints with it, so that OK keeps the listing
+// as it was instead of switching off its brackets and line-wrap marks.
+TEST(PrintOptions, AnEmptyFileShowsWhatTheBuildPrintsAndOkKeepsIt) {
     SettingsFile file;
-    TdlgPrintOptions dialog(file.Path());
-    EXPECT_FALSE(dialog.cbBracketAll->Checked());
-    for (TINICheckBox* kind : SixKinds(dialog))
-        EXPECT_FALSE(kind->Checked()) << kind->INIKeyword().toStdString();
-    EXPECT_EQ(dialog.INISpinEdit2->Value(), 1);
-    EXPECT_EQ(dialog.INISpinEdit1->Value(), 5);
-    EXPECT_TRUE(dialog.chkMultiColor->Checked());
-    EXPECT_EQ(dialog.Shape1->Color(), kBlack);
-    EXPECT_FALSE(dialog.chkShade->Checked());
-    EXPECT_EQ(dialog.seShadeHeight->Value(), 0);
-    EXPECT_EQ(dialog.INIFileSepRG->ItemIndex(), 1);
-    EXPECT_EQ(dialog.txtCmtLimit->text(), "*");
-    EXPECT_EQ(dialog.seTabSpace->Value(), 0);
-    EXPECT_EQ(dialog.txtNextLineInd->text(), "-->");
-    for (TINIRadioButton* button : dialog.rdNLIOpt)
-        EXPECT_FALSE(button->Checked());
-    EXPECT_TRUE(dialog.bLineContIndent->Checked());
-    EXPECT_EQ(dialog.INIEdit2->text(), "Project Name");
-    EXPECT_EQ(dialog.INIEdit3->text(), "Client Name");
-    EXPECT_EQ(dialog.INIEdit4->text(), "Produced By");
-    EXPECT_EQ(dialog.txtWatermark->text(), "txtWatermark");
-    EXPECT_FALSE(dialog.INICheckBox2->Checked());
-    EXPECT_FALSE(dialog.INICheckBox1->Checked());
-    EXPECT_FALSE(dialog.INICheckBox4->Checked());
-
-    dialog.cmdOKClick();
-    EXPECT_TRUE(dialog.Accepted);
-    const std::pair<const char*, const char*> written[] = {
-        {"BracketAll", "0"}, {"If", "0"},         {"IfElse", "0"}, {"NestedIndent", "5"},
-        {"INITINDENT", "1"}, {"MultiColor", "1"}, {"COLOR", "0"},
-    };
-    for (const auto& [key, value] : written)
-        EXPECT_EQ(file.Value(kBrackets, QString::fromLatin1(key)), value) << key;
-    EXPECT_EQ(file.Value(kGeneral, QStringLiteral("COMMENT DELIMITER")), "*");
-    EXPECT_EQ(file.Value(kGeneral, QStringLiteral("FileSep")), "1");
-    EXPECT_EQ(file.Value(kGeneral, QStringLiteral("NextLineInd")), "-->");
-    EXPECT_EQ(file.Value(kGeneral, QStringLiteral("NLIPicture0")), "0");
-    EXPECT_EQ(file.Value(QStringLiteral("PROJECT INFO"), QStringLiteral("Watermark")),
-              "txtWatermark");
-    EXPECT_EQ(file.Value(QStringLiteral("REPORTS"), QStringLiteral("TOC")), "0");
+    TPrintSettings before;
+    LoadSettings(before, TIniFile(file.Path()));
+    {
+        TdlgPrintOptions dialog(file.Path());
+        EXPECT_TRUE(dialog.cbBracketAll->Checked());
+        EXPECT_TRUE(AllChecked(SixKinds(dialog)));
+        EXPECT_TRUE(dialog.rdNLIOpt[0]->Checked());
+        EXPECT_EQ(dialog.txtNextLineInd->text(), "=>");
+        dialog.cmdOKClick();
+        EXPECT_TRUE(dialog.Accepted);
+    }
+    TPrintSettings after;
+    LoadSettings(after, TIniFile(file.Path()));
+    EXPECT_EQ(after.BracketIf, before.BracketIf);
+    EXPECT_EQ(after.BracketIfElse, before.BracketIfElse);
+    EXPECT_EQ(after.BracketSelect, before.BracketSelect);
+    EXPECT_EQ(after.BracketFor, before.BracketFor);
+    EXPECT_EQ(after.BracketDo, before.BracketDo);
+    EXPECT_EQ(after.BracketWhile, before.BracketWhile);
+    EXPECT_EQ(after.NestedIndent, before.NestedIndent);
+    EXPECT_EQ(after.InitIndent, before.InitIndent);
+    EXPECT_EQ(after.NLIPicture, before.NLIPicture);
+    EXPECT_EQ(after.NextLineInd, before.NextLineInd);
+    EXPECT_EQ(after.TabsToSpaces, before.TabsToSpaces);
+    EXPECT_EQ(after.ShadeBoxHeight, before.ShadeBoxHeight);
+    EXPECT_EQ(after.FileSep, before.FileSep);
+    EXPECT_EQ(after.Watermark, before.Watermark);
+    EXPECT_EQ(after.TitlePage, before.TitlePage);
+    EXPECT_EQ(file.Value(kGeneral, QStringLiteral("RectIndent")), "32") << "always written so";
 }
 
 TEST(PrintOptions, AStoredBracketAllOpensWithAllSixKindsCheckedAndOkWritesAllSeven) {
@@ -138,7 +132,7 @@ TEST(PrintOptions, SixStoredKindsWithoutBracketAllOpenWithBracketAllUnchecked) {
 }
 
 TEST(PrintOptions, CheckingBracketAllChecksTheSixKindsAndUncheckingItChangesNothingElse) {
-    SettingsFile file;
+    SettingsFile file(test::kNoBracketsNoWrapMark);
     TdlgPrintOptions dialog(file.Path());
     dialog.cbBracketAll->click();
     EXPECT_TRUE(AllChecked(SixKinds(dialog))) << "the hidden If-Else box included";
@@ -148,7 +142,7 @@ TEST(PrintOptions, CheckingBracketAllChecksTheSixKindsAndUncheckingItChangesNoth
 }
 
 TEST(PrintOptions, TheFiveVisibleKindsDoNotCheckBracketAllButUncheckingAKindUnchecksIt) {
-    SettingsFile file;
+    SettingsFile file(test::kNoBracketsNoWrapMark);
     TdlgPrintOptions dialog(file.Path());
     for (TINICheckBox* kind : {dialog.cbBracketDo, dialog.cbBracketWhile, dialog.cbBracketFor,
                                dialog.cbBracketIf, dialog.cbBracketSelect})
@@ -285,6 +279,7 @@ TEST(PrintOptions, AFileThatCannotBeWrittenIsReportedAndTheDialogStaysOpenWithTh
     ASSERT_TRUE(QDir().mkpath(path));
     TdlgPrintOptions dialog(path);
     test::ShowActive(dialog);
+    const bool before = dialog.cbBracketAll->Checked();
     dialog.cbBracketAll->click();
     QString message;
     AnswerNextModal<QMessageBox>([&message](QMessageBox* box) {
@@ -297,7 +292,7 @@ TEST(PrintOptions, AFileThatCannotBeWrittenIsReportedAndTheDialogStaysOpenWithTh
     EXPECT_EQ(message, "Unable to write to " + path);
     EXPECT_FALSE(dialog.Accepted);
     EXPECT_TRUE(dialog.isVisible());
-    EXPECT_TRUE(dialog.cbBracketAll->Checked());
+    EXPECT_EQ(dialog.cbBracketAll->Checked(), !before) << "the user's choice is kept";
 }
 
 TEST(PrintOptions, TheOkButtonHoldsTheFocusWhenTheDialogOpens) {
