@@ -1,5 +1,6 @@
 #include "gui/shell/HelpWindow.h"
 
+#include <QApplication>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -34,6 +35,14 @@ QString THelpWindow::TopicPage(int context) {
 
 void THelpWindow::ShowTopic(int context) {
     browser_->setSource(QUrl(QStringLiteral("qrc:/help/") + TopicPage(context)));
+    // Asked for from a modal dialog, help must be modal itself to take input above it;
+    // asked for from the main window, it stays open beside the program.
+    const QWidget* modal = QApplication::activeModalWidget();
+    const Qt::WindowModality wanted = modal && modal != this ? Qt::ApplicationModal : Qt::NonModal;
+    if (windowModality() != wanted) {
+        hide();
+        setWindowModality(wanted);
+    }
     show();
     raise();
     activateWindow();

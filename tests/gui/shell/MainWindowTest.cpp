@@ -347,3 +347,16 @@ TEST_F(MainWindow, WithNoJobOpenTheDialogsOnlySave) {
     }
     EXPECT_TRUE(QFile::exists(dir.Path("Vellix.INI")));
 }
+
+TEST_F(MainWindow, HelpAskedForFromADialogCanBeUsedAboveIt) {
+    bool usable = false;
+    AnswerNextModal<TdlgPrintOptions>([&](TdlgPrintOptions* dialog) {
+        dialog->cmdHelpClick();
+        usable = QApplication::activeModalWidget() == &window->Help() && window->Help().isEnabled();
+        window->Help().close();
+        dialog->cmdCancelClick();
+    });
+    window->Formatting1Click();
+    EXPECT_TRUE(usable);
+    EXPECT_EQ(window->Help().ShownPage(), "options.html");
+}
