@@ -7,6 +7,7 @@
 // The component owns its window and its cursors; the store stays the caller's and must
 // outlive ShowPreview.
 
+#include "gui/preview/FrmPreview.h"
 #include "gui/preview/PreviewCursors.h"
 
 #include <memory>

@@ -8,6 +8,7 @@
 #include "gui/dialogs/PageSetupDialog.h"
 #include "gui/dialogs/PrintOptionsDialog.h"
 #include "gui/navigator/FrmVBPrintJ.h"
+#include "gui/preview/PrintPreview.h"
 #include "gui/shell/FrmPrintStatus.h"
 #include "gui/shell/HelpWindow.h"
 #include "gui/shell/LastUsedMenu.h"
@@ -147,7 +148,8 @@ void TfrmMain::BuildMenus() {
     file->addSeparator();
     Print1 = file->addAction(QStringLiteral("&Print..."), this, &TfrmMain::cmdPrintClick);
     Print1->setShortcut(Qt::Key_F4);
-    PrintPreview1 = file->addAction(QStringLiteral("Print Pre&view..."));
+    PrintPreview1 =
+        file->addAction(QStringLiteral("Print Pre&view..."), this, &TfrmMain::cmdPreviewClick);
     PrintPreview1->setShortcut(Qt::Key_F3);
     file->addSeparator();
     QMenu* recent = file->addMenu(QStringLiteral("&Recent Files"));
@@ -223,6 +225,7 @@ void TfrmMain::BuildControls() {
     connect(cmdOpen, &QAbstractButton::clicked, this, &TfrmMain::cmdOpenClick);
     connect(cmdVBProj, &QAbstractButton::clicked, this, &TfrmMain::cmdVBProjClick);
     connect(cmdPrint, &QAbstractButton::clicked, this, &TfrmMain::cmdPrintClick);
+    connect(cmdPreview, &QAbstractButton::clicked, this, &TfrmMain::cmdPreviewClick);
     connect(MenuBitBtn1, &QAbstractButton::clicked, this, &TfrmMain::PageSetup1Click);
     connect(MenuBitBtn2, &QAbstractButton::clicked, this, &TfrmMain::Fonts1Click);
     connect(MenuBitBtn3, &QAbstractButton::clicked, this, &TfrmMain::Formatting1Click);
@@ -477,6 +480,18 @@ void TfrmMain::Fonts1Click() {
         accepted = RunOptionDialog(dialog);
     }
     AfterOptionDialog(accepted);
+}
+
+void TfrmMain::cmdPreviewClick() {
+    if (!HasLaidOut(*Engine)) return;
+    TPrintPreview preview(this);
+    preview.SetPageStore(Engine->PageStore.get());
+    preview.SetTitle(JobTitle);
+    // The preview's own print button prints through the same routine, with the preview as
+    // the window disabled while it prints.
+    connect(&preview, &TPrintPreview::PrintRequested, this,
+            [this](QWidget* owner) { PrintPagesFrom(owner); });
+    preview.ShowPreview();
 }
 
 void TfrmMain::cmdPrintClick() {

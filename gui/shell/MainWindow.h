@@ -109,6 +109,7 @@ public slots:
     void Contents1Click();
     void LUM1MenuClick(const QString& fileName);
     void cmdPrintClick();
+    void cmdPreviewClick();
     void Formatting1Click();
     void PageSetup1Click();
     void Fonts1Click();

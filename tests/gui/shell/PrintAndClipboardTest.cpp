@@ -6,6 +6,7 @@
 #include "gui/controls/MenuBitBtn.h"
 #include "gui/controls/StatusLabel.h"
 #include "gui/ModalAnswers.h"
+#include "gui/preview/FrmPreview.h"
 #include "gui/shell/FrmPrintStatus.h"
 #include "gui/shell/MainWindow.h"
 #include "layout/SourceCodePrint.h"
@@ -187,4 +188,27 @@ TEST_F(PrintAndClipboard, AbortFromTheStatusWindowStopsAfterThePageBeingPrinted)
     EXPECT_LE(printed.size(), 2) << printed.join(' ').toStdString();
     EXPECT_TRUE(window->isEnabled());
     EXPECT_FALSE(status->isVisible());
+}
+
+TEST_F(PrintAndClipboard, ThePreviewShowsTheJobAndPrintsThroughTheSameRoutine) {
+    ClipboardJobOf(3);
+    QString caption;
+    bool previewDisabledWhilePrinting = false;
+    AnswerNextModal<TfrmPreview>([&](TfrmPreview* preview) {
+        caption = preview->windowTitle();
+        QTimer watcher;
+        watcher.setInterval(0);
+        QObject::connect(&watcher, &QTimer::timeout, [&] {
+            if (window->PrintStatus->isVisible() && !preview->isEnabled())
+                previewDisabledWhilePrinting = true;
+        });
+        watcher.start();
+        WhenThePrintDialogOpens(QAbstractPrintDialog::AllPages, dir.Path("preview.pdf"));
+        preview->sbPrintClick();
+        preview->close();
+    });
+    window->cmdPreviewClick();
+    EXPECT_EQ(caption, "Vellix - Clipboard Print(Preview)");
+    EXPECT_EQ(PagesIn(dir.Path("preview.pdf")), (QStringList{"page1", "page2", "page3"}));
+    EXPECT_TRUE(previewDisabledWhilePrinting);
 }
