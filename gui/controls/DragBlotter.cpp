@@ -309,6 +309,9 @@ void TDragBlotter::mousePressEvent(QMouseEvent* event) {
     if (!outline_ || !outline_->DrawsOn(canvas)) outline_ = std::make_unique<TDragOutline>(canvas);
     start_ = current_ = event->position().toPoint();
     outline_->Show(TargetBounds());
+    // Captured outright: the outline's windows appearing under a pressed button would
+    // otherwise take the rest of the drag from the panel.
+    grabMouse();
     dragging_ = true;
 }
 
@@ -344,6 +347,7 @@ void TDragBlotter::hideEvent(QHideEvent* event) {
 
 void TDragBlotter::EndDrag() {
     if (outline_) outline_->Hide();
+    if (mouseGrabber() == this) releaseMouse();
     dragging_ = false;
     target_ = nullptr;
 }

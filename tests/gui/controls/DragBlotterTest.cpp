@@ -142,6 +142,15 @@ TEST_F(Dragging, ALeftDragOutlinesTheWindowAndMovesItOnRelease) {
     EXPECT_TRUE(panel->OutlineRect().isNull());
 }
 
+TEST_F(Dragging, ThePanelHoldsTheMouseFromPressToRelease) {
+    // The outline's windows come up under the pressed button; without the capture the
+    // window system hands them the rest of the drag.
+    Press(panel, {20, 20});
+    EXPECT_EQ(QWidget::mouseGrabber(), panel);
+    Release(panel, {30, 30});
+    EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+}
+
 TEST_F(Dragging, APressAndReleaseWithoutMovementLeavesTheWindowWhereItIs) {
     const QPoint before = window.pos();
     Press(panel, {20, 20});
