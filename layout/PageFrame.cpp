@@ -40,7 +40,8 @@ void TSourceCodePrint::ConvertMargins() {
 }
 
 QString TSourceCodePrint::Expand(const QString& templ, int pageNumber) const {
-    return ExpandTemplate(templ, {FileName, ProcName, pageNumber, date_});
+    // A page count not known yet is measured as this page's number.
+    return ExpandTemplate(templ, {FileName, ProcName, pageNumber, date_, pageNumber});
 }
 
 QString TSourceCodePrint::FittedTemplate(const QString& templ, TRWFont& font, int pageNumber,
@@ -96,20 +97,18 @@ void TSourceCodePrint::DrawTwoPageFrame() {
     int fh = 0;
     const QString leftFooter = FittedTemplate(Settings.Footer, Settings.FooterFont, leftPage, fh);
     PageNumber += 1;
-    canvas.TextOut(l + Trunc(inner / 4.0) - Trunc(canvas.TextWidth(leftFooter) / 2.0),
-                   h - b - Trunc(fh / 2.0), leftFooter);
+    TemplateOut(l + Trunc(inner / 4.0), h - b - Trunc(fh / 2.0), Settings.Footer, leftFooter,
+                leftPage);
     const QString rightFooter = Expand(Settings.Footer, PageNumber);
     PageNumber += 1;
-    canvas.TextOut(l + Trunc(inner / 4.0 * 3) - Trunc(canvas.TextWidth(rightFooter) / 2.0),
-                   h - b - Trunc(fh / 2.0), rightFooter);
+    TemplateOut(l + Trunc(inner / 4.0 * 3), h - b - Trunc(fh / 2.0), Settings.Footer, rightFooter,
+                leftPage + 1);
 
     // One header serves both halves; it shows the left page's number.
     int hh = 0;
     const QString header = FittedTemplate(Settings.Header, Settings.HeaderFont, leftPage, hh);
-    const int headerWidth = canvas.TextWidth(header);
-    canvas.TextOut(l + Round(inner / 4.0) - Trunc(headerWidth / 2.0), t + Trunc(hh / 2.0), header);
-    canvas.TextOut(l + Round(inner / 4.0 * 3) - Trunc(headerWidth / 2.0), t + Trunc(hh / 2.0),
-                   header);
+    TemplateOut(l + Round(inner / 4.0), t + Trunc(hh / 2.0), Settings.Header, header, leftPage);
+    TemplateOut(l + Round(inner / 4.0 * 3), t + Trunc(hh / 2.0), Settings.Header, header, leftPage);
 
     canvas.SetFont(&Settings.CodeFont);
     TopY = t + 2 * hh;
@@ -139,12 +138,10 @@ void TSourceCodePrint::DrawOnePageFrame() {
     const QString footer = FittedTemplate(Settings.Footer, Settings.FooterFont, PageNumber, fh);
     canvas.MoveTo(l, h - b - fh);
     canvas.LineTo(w - r, h - b - fh);
-    canvas.TextOut(Trunc(w / 2.0) - Trunc(canvas.TextWidth(footer) / 2.0), h - b - Trunc(fh / 2.0),
-                   footer);
+    TemplateOut(Trunc(w / 2.0), h - b - Trunc(fh / 2.0), Settings.Footer, footer, PageNumber);
 
     const QString header = FittedTemplate(Settings.Header, Settings.HeaderFont, PageNumber, hh);
-    canvas.TextOut(Trunc(w / 2.0) - Trunc(canvas.TextWidth(header) / 2.0), t - Trunc(hh / 2.0),
-                   header);
+    TemplateOut(Trunc(w / 2.0), t - Trunc(hh / 2.0), Settings.Header, header, PageNumber);
 
     // The page number box at the top right, in the header font.
     const QString number = QString::number(PageNumber);

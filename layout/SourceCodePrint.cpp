@@ -197,6 +197,7 @@ void TSourceCodePrint::BuildSelection(TStatusSink* status, TSourceMgt& model, TP
 
     if (Settings.FunctionIndex) reports.BuildFunctionIndex(*PageStore, ReportPageBox(), model);
     if (Settings.AnyBracket) DrawBrackets();
+    SettlePageCount();
     SetGauge(gauge, 100);
     if (Settings.TableOfContents)
         reports.DrawTableOfContents(*PageStore, Settings, ReportPageBox(), model, contentsPage_,
@@ -226,6 +227,7 @@ void TSourceCodePrint::BuildLines(TProgressGauge* gauge, const QStringList& line
     for (LineIndex = 0; LineIndex < count; ++LineIndex)
         LayOutLine(lines[LineIndex], count, nullptr, gauge);
     if (Settings.AnyBracket) DrawBrackets();
+    SettlePageCount();
     SetGauge(gauge, 100);
 }
 

@@ -152,6 +152,24 @@ private:
     TFont numberFont_;
     std::vector<std::int32_t> lineNumbers_;
 
+    // Header and footer texts (layout/PageCount.cpp): drawn centred on `centre` at once, or,
+    // when their template shows the page count, kept with what they show and drawn once the
+    // build knows the count.
+    void TemplateOut(long centre, long y, const QString& templ, const QString& text,
+                     int pageNumber);
+    void SettlePageCount();
+    struct TPendingTemplate {
+        int Sheet = 0;
+        int Centre = 0;
+        int Y = 0;
+        QString Template;
+        // What the text shows besides the count.
+        QString FileName, ProcName;
+        int PageNumber = 0;
+        TFont Font;
+    };
+    std::vector<TPendingTemplate> pendingTemplates_;
+
     QString date_;
     // The pages reserved for the table of contents: the first, and how many.
     int contentsPage_ = 0;

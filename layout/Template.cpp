@@ -53,7 +53,15 @@ QString ExpandTemplate(const QString& templ, const TTemplateValues& values) {
         const qsizetype at = marked.Find(variable.letter);
         if (at >= 0) marked.Replace(at, variable.value);
     }
+    if (values.PageCount >= 0) {
+        const qsizetype at = marked.Find(u'n');
+        if (at >= 0) marked.Replace(at, QString::number(values.PageCount));
+    }
     return marked.text.left(kTemplateLimit);
+}
+
+bool ShowsPageCount(const QString& templ) {
+    return templ.contains(QStringLiteral("%n"), Qt::CaseInsensitive);
 }
 
 QString ShortDateText() {

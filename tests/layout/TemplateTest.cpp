@@ -52,3 +52,26 @@ TEST(Template, ShortDateHasNoTime) {
     EXPECT_FALSE(date.contains(':'));
     EXPECT_TRUE(date.contains(QRegularExpression("\\d")));
 }
+
+TEST(Template, PageCountOnceKnown) {
+    TTemplateValues values{"Utils.bas", "Main", 7, "d"};
+    const struct {
+        const char* templ;
+        long long count;
+        const char* expanded;
+    } cases[] = {
+        {"Page %p of %n", 12, "Page 7 of 12"},
+        {"%N pages", 1200, "1200 pages"},
+        {"%n of %n", 3, "3 of %n"},
+        {"Page %p of %n", -1, "Page 7 of %n"},
+        {"Page %p", 12, "Page 7"},
+    };
+    for (const auto& c : cases) {
+        values.PageCount = c.count;
+        EXPECT_EQ(ExpandTemplate(c.templ, values), QString(c.expanded)) << c.templ;
+    }
+    EXPECT_TRUE(ShowsPageCount("Page %p of %N"));
+    EXPECT_FALSE(ShowsPageCount("Page %p"));
+    // A file name is a value, never a template.
+    EXPECT_EQ(ExpandTemplate("%f %n", {"50%n.bas", "S", 1, "d", 9}), "50%n.bas 9");
+}
