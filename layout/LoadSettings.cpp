@@ -53,10 +53,9 @@ TSettingsLayout LoadSettings(TPrintSettings& s, const TIniFile& file,
             break;
         case TSettingKind::Font: // replaces the font the record held before
             SettingField<TRWFont>(s, row) =
-                row.DefaultFont
-                    ? TRWFont(file, section, s.*row.DefaultFont)
-                    : TRWFont(file, section, QString::fromLatin1(row.DefaultText), row.Default,
-                              TFontStyle{});
+                row.DefaultFont ? TRWFont(file, section, s.*row.DefaultFont)
+                                : TRWFont(file, section, QString::fromLatin1(row.DefaultText),
+                                          row.Default, TFontStyle{});
             break;
         case TSettingKind::Picture:
             SettingField<std::array<bool, 6>>(s, row)[row.Index] =

@@ -59,8 +59,8 @@ constexpr TSetting Unread(const char* section, const char* key) {
 // The member and its name, written once.
 #define FIELD(name) &TPrintSettings::name, #name
 
-// Every print setting, in the order of TPrintSettings. Sections and keys are in the letter case the dialogs
-// write (a new key is written so; an existing key keeps the file's case).
+// Every print setting, in the order of TPrintSettings. Sections and keys are in the letter case the
+// dialogs write (a new key is written so; an existing key keeps the file's case).
 constexpr TSetting kSettings[] = {
     Text("PAGELAYOUT", "Header", FIELD(Header), "Unknown Identifier"),
     Text("PAGELAYOUT", "Footer", FIELD(Footer), "%p"),
