@@ -11,7 +11,7 @@ DEMO_INPUT = examples/ledger/Ledger.vbp
 DEMO_INI   = examples/ledger/Vellix.INI
 DEMO_PDF   = out/demo.pdf
 
-.PHONY: all deps build build-asan demo test test-normal test-asan bench fuzz package clean
+.PHONY: all deps build build-asan demo test test-normal test-asan bench fuzz package install clean
 
 all: build
 
@@ -55,6 +55,11 @@ fuzz: deps
 # The Debian package of the two programs, made from the normal build into $(BUILD)/.
 package: build
 	cd $(BUILD) && cpack -G DEB
+
+# Installs both programs with their desktop entry, icons, file types and manual page;
+# DESTDIR=... on the command line installs into a staging folder.
+install: build
+	cmake --install $(BUILD)
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

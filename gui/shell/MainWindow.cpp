@@ -4,6 +4,8 @@
 #include "gui/controls/MenuBitBtn.h"
 #include "gui/controls/PanelClock.h"
 #include "gui/controls/StatusLabel.h"
+#include "gui/dialogs/about/AboutBoxDlg.h"
+#include "gui/dialogs/about/ProgramIcon.h"
 #include "gui/dialogs/FontSetupDialog.h"
 #include "gui/dialogs/PageSetupDialog.h"
 #include "gui/dialogs/PrintOptionsDialog.h"
@@ -33,6 +35,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -42,7 +45,6 @@
 #include <QPrinter>
 #include <QScreen>
 #include <QStatusBar>
-#include <QStyle>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -114,6 +116,7 @@ private:
 TfrmMain::TfrmMain(const QString& settingsPath, QWidget* parent)
     : QMainWindow(parent), settingsPath_(settingsPath) {
     setWindowTitle(QStringLiteral("Vellix"));
+    setWindowIcon(ProgramIcon());
     setAcceptDrops(true);
     BuildMenus();
     BuildControls();
@@ -126,6 +129,9 @@ TfrmMain::TfrmMain(const QString& settingsPath, QWidget* parent)
     Navigator = navigator_.get();
     connect(Navigator, &TFrmVBPrintJ::HelpRequested, this,
             [this](int context) { Help().ShowTopic(context); });
+    AboutInfo = new TAboutBoxDlg(this);
+    AboutInfo->SetProductName(QStringLiteral("The Vellix"));
+    AboutInfo->SetVersion(QStringLiteral("1.30"));
     printStatus_ = std::make_unique<TfrmPrintStatus>();
     PrintStatus = printStatus_.get();
 }
@@ -177,7 +183,7 @@ void TfrmMain::BuildMenus() {
         help->addAction(QStringLiteral("&Contents..."), this, &TfrmMain::Contents1Click);
     contents->setShortcut(Qt::Key_F1);
     help->addSeparator();
-    About1 = help->addAction(QStringLiteral("&About"));
+    About1 = help->addAction(QStringLiteral("&About"), this, &TfrmMain::About1Click);
 
     LUM1 = new TLastUsedMenu(this);
     LUM1->setObjectName(QStringLiteral("LUM1"));
@@ -198,30 +204,30 @@ void TfrmMain::BuildControls() {
     auto* tools = new QHBoxLayout(Panel1);
     tools->setContentsMargins(0, 0, 0, 0);
     tools->setSpacing(2);
-    const auto button = [&](const QString& caption, const QString& hint,
-                            QStyle::StandardPixmap glyph, QAction* item) {
+    // Our own glyphs, with twins for high-density screens that Qt picks by their "@2x".
+    const auto button = [&](const QString& caption, const QString& hint, const char* glyph,
+                            QAction* item) {
         auto* b = new TMenuBitBtn(Panel1);
         b->setText(caption);
         b->setToolTip(hint);
-        b->setIcon(style()->standardIcon(glyph));
+        b->setIcon(QIcon(QStringLiteral(":/pictures/GLYPH_%1.png").arg(QLatin1String(glyph))));
+        b->setIconSize(QSize(24, 24));
         b->SetCorrespondingMenuItem(item);
         tools->addWidget(b);
         return b;
     };
-    cmdOpen = button(QStringLiteral("Open"), QStringLiteral("Open File"),
-                     QStyle::SP_DialogOpenButton, nullptr);
-    MenuBitBtn1 = button(QStringLiteral("Page"), QStringLiteral("Page Setup"),
-                         QStyle::SP_FileDialogDetailedView, formatting_->menuAction());
-    MenuBitBtn2 = button(QStringLiteral("Fonts"), QStringLiteral("Font Selector Guide"),
-                         QStyle::SP_FileDialogContentsView, formatting_->menuAction());
-    MenuBitBtn3 = button(QStringLiteral("Options"), QStringLiteral("Formatting Options"),
-                         QStyle::SP_FileDialogListView, formatting_->menuAction());
-    cmdVBProj = button(QStringLiteral("Subs"), QStringLiteral("VB Functions Selection"),
-                       QStyle::SP_DirOpenIcon, nullptr);
-    cmdPreview = button(QStringLiteral("Preview"), QStringLiteral("Document Preview"),
-                        QStyle::SP_FileDialogInfoView, PrintPreview1);
-    cmdPrint = button(QStringLiteral("Print"), QStringLiteral("Print"), QStyle::SP_DialogSaveButton,
-                      Print1);
+    cmdOpen = button(QStringLiteral("Open"), QStringLiteral("Open File"), "OPEN", nullptr);
+    MenuBitBtn1 = button(QStringLiteral("Page"), QStringLiteral("Page Setup"), "PAGE",
+                         formatting_->menuAction());
+    MenuBitBtn2 = button(QStringLiteral("Fonts"), QStringLiteral("Font Selector Guide"), "FONTS",
+                         formatting_->menuAction());
+    MenuBitBtn3 = button(QStringLiteral("Options"), QStringLiteral("Formatting Options"), "OPTIONS",
+                         formatting_->menuAction());
+    cmdVBProj =
+        button(QStringLiteral("Subs"), QStringLiteral("VB Functions Selection"), "SUBS", nullptr);
+    cmdPreview = button(QStringLiteral("Preview"), QStringLiteral("Document Preview"), "PREVIEW",
+                        PrintPreview1);
+    cmdPrint = button(QStringLiteral("Print"), QStringLiteral("Print"), "PRINT", Print1);
     connect(cmdOpen, &QAbstractButton::clicked, this, &TfrmMain::cmdOpenClick);
     connect(cmdVBProj, &QAbstractButton::clicked, this, &TfrmMain::cmdVBProjClick);
     connect(cmdPrint, &QAbstractButton::clicked, this, &TfrmMain::cmdPrintClick);
@@ -608,6 +614,10 @@ void TfrmMain::LUM1MenuClick(const QString& fileName) {
 
 void TfrmMain::Exit1Click() {
     close();
+}
+
+void TfrmMain::About1Click() {
+    AboutInfo->Execute();
 }
 
 void TfrmMain::Contents1Click() {

@@ -20,6 +20,7 @@ class QMenu;
 
 namespace vellix {
 
+class TAboutBoxDlg;
 class TcGauge;
 class TFrmVBPrintJ;
 class TfrmPrintStatus;
@@ -70,6 +71,9 @@ public:
     QAction* AddOnClipboard1 = nullptr;
     QAction* About1 = nullptr;
 
+    // The about box, product "The Vellix", version "1.30".
+    TAboutBoxDlg* AboutInfo = nullptr;
+
     // The main window's help context.
     static constexpr int kHelpContext = 7;
 
@@ -107,6 +111,7 @@ public slots:
     void cmdBuildPrintClick();
     void Exit1Click();
     void Contents1Click();
+    void About1Click();
     void LUM1MenuClick(const QString& fileName);
     void cmdPrintClick();
     void cmdPreviewClick();

@@ -1,5 +1,6 @@
 // vellix: the desktop program.
 
+#include "gui/dialogs/about/ProgramIcon.h"
 #include "gui/shell/MainWindow.h"
 #include "platform/settings/SettingsLocation.h"
 #include "platform/Yield.h"
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationDisplayName(QStringLiteral("The Vellix"));
     QApplication::setApplicationVersion(QStringLiteral(VELLIX_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("vellix"));
+    QApplication::setWindowIcon(vellix::ProgramIcon());
     // Long operations yield per line, file and page so that windows repaint and an abort
     // button can be pressed; input waits until the operation is done.
     vellix::SetYieldHandler(

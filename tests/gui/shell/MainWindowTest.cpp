@@ -30,6 +30,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -359,4 +360,18 @@ TEST_F(MainWindow, HelpAskedForFromADialogCanBeUsedAboveIt) {
     window->Formatting1Click();
     EXPECT_TRUE(usable);
     EXPECT_EQ(window->Help().ShownPage(), "options.html");
+}
+
+TEST_F(MainWindow, AboutShowsTheProgramAndClosesOnEscape) {
+    QString caption;
+    AnswerNextModal<QDialog>([&caption](QDialog* box) {
+        caption = box->windowTitle();
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(box->focusWidget() ? box->focusWidget() : box, &escape);
+    });
+    window->About1Click();
+    EXPECT_EQ(caption, "About The Vellix");
+    for (QAbstractButton* button : {static_cast<QAbstractButton*>(window->cmdOpen),
+                                    static_cast<QAbstractButton*>(window->cmdPrint)})
+        EXPECT_FALSE(button->icon().isNull()) << "our own glyphs";
 }
