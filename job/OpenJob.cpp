@@ -1,10 +1,10 @@
 #include "job/OpenJob.h"
 
+#include "layout/SettingsTable.h"
 #include "platform/files/FileSystem.h"
 #include "platform/files/PathNames.h"
 #include "platform/MessageSink.h"
 #include "platform/settings/IniFile.h"
-#include "platform/text/TextDecoding.h"
 #include "platform/text/TextFile.h"
 
 #include <QFile>
@@ -33,7 +33,7 @@ struct TCollectedMessages final : TMessageSink {
 };
 
 QStringList LinesOf(QByteArrayView bytes) {
-    return SplitLines(DecodeSourceText(bytes));
+    return SplitLines(SourceCodePage().Decode(bytes));
 }
 
 TJobResult OpenProject(const QString& path, const TOpenContext& context, TPrintJob& job) {
@@ -93,6 +93,13 @@ TDriveMap ReadDriveMap(const QString& settingsPath) {
     return drives;
 }
 
+QString ReadCodePage(const QString& settingsPath) {
+    const TSetting* row = FindSetting(u"GENERAL", u"CodePage");
+    return TIniFile(settingsPath)
+        .ReadString(QString::fromLatin1(row->Section), QString::fromLatin1(row->Key),
+                    QString::fromLatin1(row->DefaultText));
+}
+
 TJobResult CheckInputFile(const QString& path) {
     const QFileInfo info(path);
     if (!info.exists()) return Refused(TJobError::Unreadable, path, QStringLiteral("No such file"));
@@ -115,6 +122,8 @@ TJobResult OpenSource(const QString& path, const TOpenContext& context, TPrintJo
     if (TJobResult checked = CheckInputFile(path); !checked.Ok()) return checked;
     if (context.MaxBytes > 0 && FileSizeOf(path) >= context.MaxBytes)
         return Refused(TJobError::NotText, path, QStringLiteral("is too large"));
+    // The project file, its sources now and every later read of them.
+    SetSourceCodePage(context.CodePage);
     if (IsProjectFile(path)) return OpenProject(path, context, job);
     return OpenSingleFile(path, job);
 }
@@ -123,7 +132,8 @@ void AnalyzeProject(TPrintJob& job, TStatusSink* status, TProgressGauge* gauge) 
     if (job.Model) job.Model->Analyze(status, gauge);
 }
 
-TJobResult OpenText(QByteArrayView bytes, TPrintJob& job) {
+TJobResult OpenText(QByteArrayView bytes, TPrintJob& job, const TCodePage& codePage) {
+    SetSourceCodePage(codePage);
     if (!IsSourceText(bytes))
         return TJobResult::Failure(TJobError::NotText,
                                    QStringLiteral("the standard input is not text"));

@@ -9,6 +9,7 @@
 #include "job/JobResult.h"
 #include "job/PrintJob.h"
 #include "platform/files/WindowsPath.h"
+#include "platform/text/CodePage.h"
 
 #include <QByteArrayView>
 #include <QString>
@@ -30,10 +31,16 @@ struct TOpenContext {
     qint64 MaxBytes = 0;
     TStatusSink* Status = nullptr;
     TProgressGauge* Gauge = nullptr;
+    // The code page the project and its sources are read with, from the open on (the
+    // settings' GENERAL CodePage, or what the command line says).
+    TCodePage CodePage = {};
 };
 
 // The drive map kept in the settings file's "DRIVES" section (key = letter, value = folder).
 TDriveMap ReadDriveMap(const QString& settingsPath);
+
+// The code page the settings file names (GENERAL CodePage), as written; empty for none.
+QString ReadCodePage(const QString& settingsPath);
 
 // Checks that `path` names a readable regular file, with a message that says what is wrong:
 // "No such file", "Permission denied", "is a folder", "is not a regular file".
@@ -51,8 +58,9 @@ TJobResult OpenSource(const QString& path, const TOpenContext& context, TPrintJo
 // Analyses a project job's files: their designer blocks skipped, their procedures found.
 void AnalyzeProject(TPrintJob& job, TStatusSink* status, TProgressGauge* gauge);
 
-// A text given as bytes (standard input), with the text test; decoded like a source file.
-TJobResult OpenText(QByteArrayView bytes, TPrintJob& job);
+// A text given as bytes (standard input), with the text test; decoded like a source file,
+// with `codePage`, which also becomes the sources' code page.
+TJobResult OpenText(QByteArrayView bytes, TPrintJob& job, const TCodePage& codePage = {});
 
 // The clipboard's text as a new text job; the clipboard has no text test.
 void OpenClipboardText(const QString& text, TPrintJob& job);

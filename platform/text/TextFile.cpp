@@ -1,6 +1,6 @@
 #include "platform/text/TextFile.h"
 
-#include "platform/text/TextDecoding.h"
+#include "platform/text/CodePage.h"
 
 #include <QFile>
 
@@ -32,7 +32,7 @@ bool ReadTextLines(const QString& path, QStringList& lines) {
     if (!file.open(QIODevice::ReadOnly)) return false;
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) return false;
-    lines = SplitLines(DecodeSourceText(bytes));
+    lines = SplitLines(SourceCodePage().Decode(bytes));
     return true;
 }
 

@@ -10,7 +10,8 @@ namespace vellix {
 // Splits decoded text into lines with the rule above.
 QStringList SplitLines(const QString& text);
 
-// Reads and decodes the file at path. False (and lines left empty) when it cannot be read.
+// Reads the file at path and decodes it with the sources' code page (SourceCodePage). False
+// (and lines left empty) when it cannot be read.
 bool ReadTextLines(const QString& path, QStringList& lines);
 
 } // namespace vellix
