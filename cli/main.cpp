@@ -98,13 +98,14 @@ TJobResult CheckOutputs(const cli::Options& options, const TPageStorage* store) 
     return {};
 }
 
-TJobResult Deliver(const cli::Options& options, TPageStorage& store) {
+TJobResult Deliver(const cli::Options& options, TSourceCodePrint& engine, const QString& jobTitle) {
+    TPageStorage& store = *engine.PageStore;
     const TPageRange range{options.fromPage, options.toPage};
     if (options.dump) WriteOut(cli::PageDumpJson(store));
     if (TJobResult r = CheckOutputs(options, &store); !r.Ok()) return r;
     const QString pdf = PdfOutput(options);
     if (!pdf.isEmpty()) {
-        if (TJobResult r = DeliverPdf(store, pdf, range); !r.Ok()) return r;
+        if (TJobResult r = DeliverListingPdf(engine, jobTitle, pdf, range); !r.Ok()) return r;
         if (!options.quiet)
             PrintError(QStringLiteral("vellix-print: %1 pages written to %2")
                            .arg(range.Last(store.PageCount()) - range.First() + 1)
@@ -157,7 +158,7 @@ int Run(const cli::Options& options, const QString& settingsPath) {
     const std::unique_ptr<TSourceCodePrint> engine = NewEngine(settingsPath);
     BuildJob(*engine, job, {progress.get(), progress.get()});
     if (progress) progress->Finish();
-    return Report(Deliver(options, *engine->PageStore));
+    return Report(Deliver(options, *engine, job.JobTitle));
 }
 
 // Headless sessions (CI, cron) often have no runtime folder; Qt would warn on every run.

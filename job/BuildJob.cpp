@@ -34,7 +34,7 @@ TFont DefaultPageFont() {
 void BuildProject(TSourceCodePrint& engine, TSourceMgt& model, const TBuildReporting& reporting,
                   const TFont& pageFont) {
     engine.SetPageSize(pageFont, TPen{}, TBrush{});
-    engine.BuildSelection(reporting.Status, model, reporting.Gauge, TReports());
+    engine.BuildSelection(reporting.Status, model, reporting.Gauge, TReports(&engine.Outline));
     engine.ReleaseBrackets();
 }
 
@@ -42,7 +42,7 @@ void BuildFileLines(TSourceCodePrint& engine, const QString& path, const QString
                     const TBuildReporting& reporting, const TFont& pageFont) {
     engine.SetPageSize(pageFont, TPen{}, TBrush{});
     engine.FileName = path;
-    engine.BuildLines(reporting.Gauge, lines, TReports());
+    engine.BuildLines(reporting.Gauge, lines, TReports(&engine.Outline));
     engine.ReleaseBrackets();
 }
 
@@ -51,7 +51,7 @@ void BuildText(TSourceCodePrint& engine, const QStringList& lines, const TBuildR
     engine.SetPageSize(pageFont, TPen{}, TBrush{});
     engine.ProcName = kClipboardProcName;
     engine.FileName = kClipboardFileName;
-    engine.BuildLines(reporting.Gauge, lines, TReports());
+    engine.BuildLines(reporting.Gauge, lines, TReports(&engine.Outline));
     engine.ReleaseBrackets();
 }
 

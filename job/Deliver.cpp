@@ -1,5 +1,6 @@
 #include "job/Deliver.h"
 
+#include "layout/SourceCodePrint.h"
 #include "platform/files/ReplaceFile.h"
 #include "render/PageExport.h"
 #include "render/PageStorage.h"
@@ -40,18 +41,41 @@ TJobResult CheckOutputIsNotInput(const QString& output, const QString& input) {
                                output + QStringLiteral(" is the input; it would be overwritten"));
 }
 
-TJobResult DeliverPdf(TPageStorage& store, const QString& path, TPageRange range,
-                      TProgressGauge* pageGauge) {
+namespace {
+
+TJobResult WritePdfReplacing(TPageStorage& store, const QString& path, TPageRange range,
+                             TPdfOptions options, TProgressGauge* pageGauge) {
     if (range.First() > range.Last(store.PageCount()))
         return TJobResult::Failure(TJobError::EmptyRange,
                                    QStringLiteral("The listing has no page in that range"));
-    TPdfOptions options;
     options.FirstPage = range.First();
     options.LastPage = range.Last(store.PageCount());
     const bool written = WriteReplacing(path, [&](const QString& temporary) {
         return WritePdf(store, temporary, nullptr, options, pageGauge);
     });
     return written ? TJobResult{} : CannotWrite(path);
+}
+
+} // namespace
+
+TJobResult DeliverPdf(TPageStorage& store, const QString& path, TPageRange range,
+                      TProgressGauge* pageGauge) {
+    return WritePdfReplacing(store, path, range, {}, pageGauge);
+}
+
+QString PdfTitle(const QString& jobTitle) {
+    const QString name = QFileInfo(jobTitle).fileName();
+    return name.isEmpty() ? jobTitle : name;
+}
+
+TJobResult DeliverListingPdf(TSourceCodePrint& engine, const QString& jobTitle, const QString& path,
+                             TPageRange range, TProgressGauge* pageGauge) {
+    TPdfOptions options;
+    if (const QString title = PdfTitle(jobTitle); !title.isEmpty()) options.Title = title;
+    options.Subject = engine.Settings.ProjectName.trimmed();
+    options.Author = engine.Settings.ProducedBy.trimmed();
+    options.Outline = &engine.Outline;
+    return WritePdfReplacing(*engine.PageStore, path, range, options, pageGauge);
 }
 
 TJobResult DeliverPng(TPageStorage& store, const QString& dir, double scale, TPageRange range) {

@@ -12,6 +12,7 @@ namespace vellix {
 
 class TPageStorage;
 class TProgressGauge;
+class TSourceCodePrint;
 
 // Pages from..to of a listing, 1-based and inclusive; 0 = from the first / to the last.
 struct TPageRange {
@@ -24,8 +25,22 @@ struct TPageRange {
 // Refuses an output that is the input file itself (under any name that reaches it).
 TJobResult CheckOutputIsNotInput(const QString& output, const QString& input);
 
+// The pages of a store as they are, with no outline.
 TJobResult DeliverPdf(TPageStorage& store, const QString& path, TPageRange range = {},
                       TProgressGauge* pageGauge = nullptr);
+
+// The listing an engine has built, as a PDF a reader can find their way in: bookmarks for
+// the reports, the files and the procedures, contents and index entries that lead to what they
+// name, the listing's own page numbers as page labels, and as document information the job's
+// title (the name of its project or file, without the folder), the project name of the
+// settings as its subject and their "Produced By" as its author. The engine is only read
+// (its pages are replayed and left as they were).
+TJobResult DeliverListingPdf(TSourceCodePrint& engine, const QString& jobTitle, const QString& path,
+                             TPageRange range = {}, TProgressGauge* pageGauge = nullptr);
+
+// The PDF title of a job: the last component of its title ("Ledger.vbp"), or the title as it
+// stands when it is no path.
+QString PdfTitle(const QString& jobTitle);
 
 // DIR/page-001.png, … (named by page number) at `scale` times the page size (1 = 96 pixels
 // per inch).

@@ -65,6 +65,8 @@ void TSourceCodePrint::DrawPageFrame() {
         DrawTwoPageFrame();
     else
         DrawOnePageFrame();
+    // The frame has numbered the sheet's pages from PageNumber on.
+    Outline.CodeSheet(PageStore->CurrentPage(), PageNumber, Settings.TwoPage ? 2 : 1);
 }
 
 void TSourceCodePrint::DrawTwoPageFrame() {

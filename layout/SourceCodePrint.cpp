@@ -71,7 +71,8 @@ void TSourceCodePrint::ProcedureHeadSteps() {
     if (Settings.LineBeforeFcn) RuleBeforeProcedure();
 }
 
-void TSourceCodePrint::RecordProcedurePage(TSourceFile& file, const QString& name) {
+void TSourceCodePrint::RecordProcedurePage(TSourceFile& file, const QString& name,
+                                           const TListingPlace& at) {
     if (name.isEmpty()) return;
     // The layout sees the suffix ("Total%") that the scanner took off a function's name.
     const QString bare = SuffixType(name);
@@ -89,6 +90,8 @@ void TSourceCodePrint::RecordProcedurePage(TSourceFile& file, const QString& nam
     }
     if (match == file.Procs.size()) return;
     file.Procs[match].StartPage = PageNumber;
+    Outline.AddProcedure(file.Procs[match].Name, at, LineIndex, static_cast<int>(match),
+                         PageNumber);
     nextProc_ = match + 1;
 }
 
@@ -99,6 +102,9 @@ void TSourceCodePrint::LayOutLine(const QString& line, int count, TSourceFile* f
     const bool head = IsProcedureHead(CurrentLine);
     const QString headLine = CurrentLine;
     if (head) ProcedureHeadSteps();
+    // Where the line starts, after any column or page the head steps moved on to.
+    const TListingPlace at{PageStore->CurrentPage(), Y, PageNumber};
+    if (LineIndex == 0) Outline.FirstLineAt(at);
     if (Settings.AnyBracket) RecordBracket();
     if (HandleInlineCommand(CurrentLine)) {
         if (Y > BottomLimit - 15) NextColumn();
@@ -107,7 +113,11 @@ void TSourceCodePrint::LayOutLine(const QString& line, int count, TSourceFile* f
         PrintLine(CurrentLine);
     }
     if (head) {
-        if (file) RecordProcedurePage(*file, ProcedureName(headLine));
+        if (file)
+            RecordProcedurePage(*file, ProcedureName(headLine), at);
+        else
+            // Named as the scanner names it, without the type suffix ("Total%").
+            Outline.AddProcedure(SuffixType(ProcedureName(headLine)), at, LineIndex);
         Canvas().SetFont(&Settings.CodeFont);
     }
     const int step = count >= 500 ? 100 : 10;
@@ -188,6 +198,7 @@ void TSourceCodePrint::BuildSelection(TStatusSink* status, TSourceMgt& model, TP
         FileName = file->FileName;
         // The number the page's footer shows, as the function index does for procedures.
         file->StartPage = PageNumber;
+        Outline.AddFile(file.get(), file->FileName, {PageStore->CurrentPage(), Y, PageNumber});
         nextProc_ = 0;
         model.ReleaseLines(file->FileName);
         const int count = static_cast<int>(lines.size());

@@ -8,6 +8,7 @@
 #include "layout/BracketRecord.h"
 #include "layout/PrintSettings.h"
 #include "layout/ReportPages.h"
+#include "render/ListingOutline.h"
 #include "render/PageStorage.h"
 
 #include <initializer_list>
@@ -54,6 +55,9 @@ public:
     bool MarginsConverted = false;
     // Control-block lines recorded during the layout, drawn as brackets after the last line.
     std::vector<TBracketRecord> Brackets;
+    // Where each file and procedure begins and what each sheet holds, collected on the way
+    // for the PDF's bookmarks, links and page labels; nothing of it is drawn.
+    TListingOutline Outline;
 
     int BracketCount() const { return static_cast<int>(Brackets.size()); }
     void ReleaseBrackets() { Brackets.clear(); }
@@ -96,7 +100,7 @@ private:
     void LayOutLine(const QString& line, int count, TSourceFile* file, TProgressGauge* gauge);
     void ProcedureHeadSteps();
     void RuleBeforeProcedure();
-    void RecordProcedurePage(TSourceFile& file, const QString& name);
+    void RecordProcedurePage(TSourceFile& file, const QString& name, const TListingPlace& at);
     void NameCurrentPage();
     void TitlePage(const TReportPages& reports);
     // The page box with the margins converted first, as every report is handed it.

@@ -1,5 +1,6 @@
 #include "model/SourceMgt.h"
 #include "platform/Rounding.h"
+#include "render/ListingOutline.h"
 #include "render/PageStorage.h"
 #include "render/VirtCanvas.h"
 #include "reports/Reports.h"
@@ -45,11 +46,13 @@ QStringList FunctionIndexEntries(const TSourceMgt& model) {
     return entries;
 }
 
-void BuildFunctionIndex(TPageStorage& store, const TPageBox& box, const TSourceMgt& model) {
-    DrawFunctionIndex(store, box, FunctionIndexEntries(model));
+void BuildFunctionIndex(TPageStorage& store, const TPageBox& box, const TSourceMgt& model,
+                        TListingOutline* outline) {
+    DrawFunctionIndex(store, box, FunctionIndexEntries(model), outline);
 }
 
-void DrawFunctionIndex(TPageStorage& store, const TPageBox& box, const QStringList& entries) {
+void DrawFunctionIndex(TPageStorage& store, const TPageBox& box, const QStringList& entries,
+                       TListingOutline* outline) {
     const int w = box.W;
 
     TPen pen = store.CurrentCanvas().Pen();
@@ -125,7 +128,12 @@ void DrawFunctionIndex(TPageStorage& store, const TPageBox& box, const QStringLi
             y += g.LetterHeight + 24;
         }
         store.SetFont(&entryFont);
-        store.TextOut(x, y, name + QStringLiteral(",  ") + page);
+        const QString text = name + QStringLiteral(",  ") + page;
+        store.TextOut(x, y, text);
+        if (outline)
+            outline->LinkToProcedure(store.CurrentPage(),
+                                     {x, y, x + store.TextWidth(text), y + g.EntryHeight}, name,
+                                     page.toInt());
         y += g.EntryHeight + 8;
         if (y > g.BottomLimit) nextColumn();
     }

@@ -2,10 +2,15 @@
 
 #include "reports/Reports.h"
 
+#include "render/ListingOutline.h"
+#include "render/PageStorage.h"
+
 namespace vellix {
 
 void TReports::DrawTitlePage(TPageStorage& store, const TPrintSettings& settings,
                              const TPageBox& page, const QString& date) const {
+    if (outline_)
+        outline_->ReportSheets(TSheetKind::Title, store.CurrentPage(), store.CurrentPage());
     vellix::DrawTitlePage(store, settings, page, date);
 }
 
@@ -17,12 +22,17 @@ int TReports::TableOfContentsPages(const TPrintSettings& settings, const TPageBo
 void TReports::DrawTableOfContents(TPageStorage& store, const TPrintSettings& settings,
                                    const TPageBox& page, const TSourceMgt& model, int firstPage,
                                    int pages, const TFont& countedWith) const {
-    vellix::DrawTableOfContents(store, settings, page, model, firstPage, pages, countedWith);
+    if (outline_) outline_->ReportSheets(TSheetKind::Contents, firstPage, firstPage + pages - 1);
+    vellix::DrawTableOfContents(store, settings, page, model, firstPage, pages, countedWith,
+                                outline_);
 }
 
 void TReports::BuildFunctionIndex(TPageStorage& store, const TPageBox& page,
                                   const TSourceMgt& model) const {
-    vellix::BuildFunctionIndex(store, page, model);
+    // The index appends its pages after the last one.
+    const int first = store.PageCount() + 1;
+    vellix::BuildFunctionIndex(store, page, model, outline_);
+    if (outline_) outline_->ReportSheets(TSheetKind::Index, first, store.PageCount());
 }
 
 } // namespace vellix

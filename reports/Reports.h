@@ -4,7 +4,7 @@
 // what they draw with — the page store, the print settings, the page geometry and the files
 // and procedures with their pages — never the engine. Everything is drawn in page units
 // (96 per inch on a Letter page, origin top left, y down) on the store's pages; nothing is
-// kept.
+// kept. Given an outline (render/ListingOutline.h), they add their sheets and entries to it.
 
 #include "layout/ReportPages.h"
 #include "platform/drawing/Graphics.h"
@@ -14,6 +14,7 @@
 
 namespace vellix {
 
+class TListingOutline;
 class TPageStorage;
 class TSourceMgt;
 struct TPrintSettings;
@@ -22,6 +23,10 @@ struct TPrintSettings;
 //     engine.BuildSelection(status, model, gauge, TReports());
 class TReports final : public TReportPages {
 public:
+    // With an outline, the reports tell it which sheets they drew and where their entries
+    // are; it is borrowed for as long as the reports are used.
+    explicit TReports(TListingOutline* outline = nullptr) : outline_(outline) {}
+
     void DrawTitlePage(TPageStorage& store, const TPrintSettings& settings, const TPageBox& page,
                        const QString& date) const override;
     int TableOfContentsPages(const TPrintSettings& settings, const TPageBox& page,
@@ -31,6 +36,9 @@ public:
                              int pages, const TFont& countedWith) const override;
     void BuildFunctionIndex(TPageStorage& store, const TPageBox& page,
                             const TSourceMgt& model) const override;
+
+private:
+    TListingOutline* outline_;
 };
 
 // The cover on the current page; ends by appending the next page.
@@ -42,14 +50,18 @@ int TableOfContentsPages(const TPrintSettings& settings, const TPageBox& page, i
 
 // The contents on the pages reserved for them, starting at `firstPage`; every file with
 // something selected, with the page its listing begins on. `countedWith` is the header font
-// the pages were counted in.
+// the pages were counted in. Each entry is given to the outline, when there is one, as a link
+// to its file.
 void DrawTableOfContents(TPageStorage& store, const TPrintSettings& settings, const TPageBox& page,
                          const TSourceMgt& model, int firstPage, int pages,
-                         const TFont& countedWith);
+                         const TFont& countedWith, TListingOutline* outline = nullptr);
 
 // "Name,page" for every selected procedure, sorted as the index shows them.
 QStringList FunctionIndexEntries(const TSourceMgt& model);
-void BuildFunctionIndex(TPageStorage& store, const TPageBox& page, const TSourceMgt& model);
-void DrawFunctionIndex(TPageStorage& store, const TPageBox& page, const QStringList& entries);
+// Each entry is given to the outline, when there is one, as a link to its procedure.
+void BuildFunctionIndex(TPageStorage& store, const TPageBox& page, const TSourceMgt& model,
+                        TListingOutline* outline = nullptr);
+void DrawFunctionIndex(TPageStorage& store, const TPageBox& page, const QStringList& entries,
+                       TListingOutline* outline = nullptr);
 
 } // namespace vellix

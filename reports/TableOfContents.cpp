@@ -1,6 +1,7 @@
 #include "layout/PrintSettings.h"
 #include "model/SourceMgt.h"
 #include "platform/Rounding.h"
+#include "render/ListingOutline.h"
 #include "render/PageStorage.h"
 #include "render/VirtCanvas.h"
 #include "reports/Reports.h"
@@ -89,7 +90,7 @@ int TableOfContentsPages(const TPrintSettings& settings, const TPageBox& page, i
 
 void DrawTableOfContents(TPageStorage& store, const TPrintSettings& s, const TPageBox& box,
                          const TSourceMgt& model, int firstPage, int pages,
-                         const TFont& countedWith) {
+                         const TFont& countedWith, TListingOutline* outline) {
     const int w = box.W;
     const int entries = SelectedFiles(model);
     // A header too wide for its page lowers the header font while the code is laid out; in the
@@ -141,6 +142,9 @@ void DrawTableOfContents(TPageStorage& store, const TPrintSettings& s, const TPa
         const QString number = QString::number(file->StartPage);
         const int numberLeft = p - static_cast<int>(Round(canvas->TextWidth(number) / 2.0));
         canvas->TextOut(numberLeft, y, number);
+        if (outline)
+            outline->LinkToFile(store.CurrentPage(),
+                                {x, y, numberLeft + canvas->TextWidth(number), y + l}, file.get());
         canvas->MoveTo(x + widest + 5, y + l);
         canvas->LineTo(numberLeft - 24, y + l);
         y += g.Spacing;
