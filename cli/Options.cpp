@@ -9,8 +9,8 @@ QString UsageText() {
     return QStringLiteral(
         "usage: vellix-print [--ini FILE] [--select SPEC]... [--pdf OUT.pdf]\n"
         "                    [--png DIR [--png-scale S]] [--print [PRINTER]]\n"
-        "                    [--pages FROM-TO] [--copies N] [--outline] [--dump]\n"
-        "                    [--quiet] INPUT\n"
+        "                    [--pages FROM-TO] [--copies N] [--outline [--with-pages]]\n"
+        "                    [--dump] [--quiet] INPUT\n"
         "       vellix-print --settings [--ini FILE]\n"
         "       vellix-print --help | --version\n"
         "INPUT is a project (.mak, .vbp), a source file, or - for text on standard input.");
@@ -55,6 +55,10 @@ struct TOptionSet {
     QCommandLineOption outline{
         QStringLiteral("outline"),
         QStringLiteral("Print the files and procedures found, as JSON; build nothing.")};
+    QCommandLineOption withPages{
+        QStringLiteral("with-pages"),
+        QStringLiteral("With --outline: build the listing and give each printed file and "
+                       "procedure the sheet and page its first line printed on.")};
     QCommandLineOption dump{QStringLiteral("dump"),
                             QStringLiteral("Print the recorded pages as JSON.")};
     QCommandLineOption settings{
@@ -71,8 +75,8 @@ struct TOptionSet {
         parser.setApplicationDescription(
             QStringLiteral("Prints Visual Basic source code (VB3 to VB6) as formatted listings."));
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-        parser.addOptions({ini, select, pdf, png, pngScale, print, pages, copies, outline, dump,
-                           settings, quiet, help, version});
+        parser.addOptions({ini, select, pdf, png, pngScale, print, pages, copies, outline,
+                           withPages, dump, settings, quiet, help, version});
         parser.addPositionalArgument(
             QStringLiteral("INPUT"),
             QStringLiteral("A project (.mak, .vbp, any letter case), a source file, or - for "
@@ -158,6 +162,7 @@ ParseResult ParseOptions(const QStringList& arguments) {
     const QString copies = parser.value(set.copies);
     options.selections = parser.values(set.select);
     options.outline = parser.isSet(set.outline);
+    options.withPages = parser.isSet(set.withPages);
     options.dump = parser.isSet(set.dump);
     options.settings = parser.isSet(set.settings);
     options.quiet = parser.isSet(set.quiet);
@@ -187,6 +192,8 @@ ParseResult ParseOptions(const QStringList& arguments) {
     if (!positional.isEmpty()) options.input = positional.front();
     if (options.outline && options.settings)
         return fail(QStringLiteral("--outline and --settings cannot be combined"));
+    if (options.withPages && !options.outline)
+        return fail(QStringLiteral("--with-pages needs --outline"));
     // The settings are the same whatever is to be printed.
     if (positional.isEmpty() && !options.settings) return fail(QStringLiteral("INPUT is missing"));
     return {options, {}};

@@ -21,6 +21,8 @@ struct Options {
     int toPage = 0;
     int copies = 1;
     bool outline = false;
+    // With --outline: build the listing and tell where each file and procedure printed.
+    bool withPages = false;
     bool dump = false;
     // Prints the loaded print settings; needs no INPUT.
     bool settings = false;

@@ -120,6 +120,17 @@ TJobResult Deliver(const cli::Options& options, TSourceCodePrint& engine, const 
     return {};
 }
 
+// The outline of the job's model; after a build, with where each file and procedure printed.
+int ShowOutline(const cli::Options& options, TPrintJob& job, const TListingOutline* printed) {
+    std::unique_ptr<TSourceMgt> holder;
+    const TSourceMgt* model = OutlineModel(job, holder);
+    const bool project = job.Kind == TJobKind::jkProject;
+    WriteOut(cli::OutlineJson(options.input,
+                              project ? QStringLiteral("project") : QStringLiteral("file"), true,
+                              *model, printed));
+    return 0;
+}
+
 int Run(const cli::Options& options, const QString& settingsPath) {
     std::unique_ptr<cli::ConsoleProgress> progress;
     if (!options.quiet && !options.outline) progress = std::make_unique<cli::ConsoleProgress>();
@@ -139,16 +150,9 @@ int Run(const cli::Options& options, const QString& settingsPath) {
     if (job.Kind != TJobKind::jkProject && !options.selections.isEmpty())
         return Report(TJobResult::Failure(TJobError::Usage,
                                           QStringLiteral("--select needs a project (.mak, .vbp)")));
-    if (options.outline) {
-        std::unique_ptr<TSourceMgt> holder;
-        const TSourceMgt* model = OutlineModel(job, holder);
-        const bool project = job.Kind == TJobKind::jkProject;
-        WriteOut(cli::OutlineJson(options.input,
-                                  project ? QStringLiteral("project") : QStringLiteral("file"),
-                                  true, *model));
-        return 0;
-    }
-    if (TJobResult r = CheckOutputs(options, nullptr); !r.Ok()) return Report(r);
+    if (options.outline && !options.withPages) return ShowOutline(options, job, nullptr);
+    if (!options.outline)
+        if (TJobResult r = CheckOutputs(options, nullptr); !r.Ok()) return Report(r);
     if (job.Kind == TJobKind::jkProject) {
         AnalyzeProject(job, progress.get(), progress.get());
         if (TJobResult r = SelectForPrinting(*job.Model, options.selections); !r.Ok())
@@ -158,6 +162,7 @@ int Run(const cli::Options& options, const QString& settingsPath) {
     const std::unique_ptr<TSourceCodePrint> engine = NewEngine(settingsPath);
     BuildJob(*engine, job, {progress.get(), progress.get()});
     if (progress) progress->Finish();
+    if (options.outline) return ShowOutline(options, job, &engine->Outline);
     return Report(Deliver(options, *engine, job.JobTitle));
 }
 
