@@ -17,7 +17,12 @@ using vellix::test::CliResult;
 namespace {
 
 const QString kExample = vellix::test::SourcePath("examples/ledger/Ledger.vbp");
-const QString kExampleSettings = vellix::test::SourcePath("examples/ledger/Vellix.INI");
+
+// Every report, two pages a sheet, and a footer that shows the page number alone.
+QString ReportsSettings(const vellix::test::ScratchDir& dir) {
+    return dir.WriteFile("Vellix.INI", "[PAGELAYOUT]\nFooter=Page %p\nTwoPage=1\n"
+                                       "[REPORTS]\nTitlePage=1\nTOC=1\nFunctionIndex=1\n");
+}
 
 CliResult VellixPrint(const QStringList& args) {
     return vellix::test::RunVellixPrint(
@@ -44,10 +49,12 @@ std::vector<QStringList> SheetTexts(const QJsonObject& dump) {
 } // namespace
 
 TEST(OutlineWithPages, EachPrintedProcedureIsOnTheSheetAndPageGiven) {
+    const vellix::test::ScratchDir dir;
+    const QString settings = ReportsSettings(dir);
     const CliResult outline =
-        VellixPrint({"--ini", kExampleSettings, "--outline", "--with-pages", kExample});
+        VellixPrint({"--ini", settings, "--outline", "--with-pages", kExample});
     ASSERT_EQ(outline.exitCode, 0) << outline.err.toStdString();
-    const CliResult dump = VellixPrint({"--ini", kExampleSettings, "--dump", "--quiet", kExample});
+    const CliResult dump = VellixPrint({"--ini", settings, "--dump", "--quiet", kExample});
     ASSERT_EQ(dump.exitCode, 0) << dump.err.toStdString();
     const std::vector<QStringList> sheets = SheetTexts(Json(dump));
 
@@ -75,8 +82,10 @@ TEST(OutlineWithPages, EachPrintedProcedureIsOnTheSheetAndPageGiven) {
 }
 
 TEST(OutlineWithPages, WhatIsNotPrintedHasNoPlace) {
-    const CliResult run = VellixPrint({"--ini", kExampleSettings, "--outline", "--with-pages",
-                                       "--select", "modMain.bas:IniRead", kExample});
+    const vellix::test::ScratchDir dir;
+    const QString settings = ReportsSettings(dir);
+    const CliResult run = VellixPrint({"--ini", settings, "--outline", "--with-pages", "--select",
+                                       "modMain.bas:IniRead", kExample});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     QStringList placed;
     for (const QJsonValue& file : Json(run)["files"].toArray()) {
@@ -115,7 +124,7 @@ TEST(PdfCommand, TheListingCarriesItsBookmarksAndTitle) {
     vellix::test::ScratchDir dir;
     const QString pdf = dir.Path("demo.pdf");
     const CliResult run =
-        VellixPrint({"--ini", kExampleSettings, "--quiet", "--pdf", pdf, kExample});
+        VellixPrint({"--ini", ReportsSettings(dir), "--quiet", "--pdf", pdf, kExample});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     const vellix::test::TReadPdf read = vellix::test::ReadPdf(pdf);
     EXPECT_EQ(read.Problems, "");

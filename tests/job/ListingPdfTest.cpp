@@ -7,6 +7,7 @@
 #include "job/BuildJob.h"
 #include "job/Deliver.h"
 #include "job/OpenJob.h"
+#include "job/Outline.h"
 #include "job/PrintJob.h"
 #include "job/Selection.h"
 #include "layout/SourceCodePrint.h"
@@ -80,12 +81,24 @@ int UnitsAcross(double x) {
 }
 
 const QString kExample = test::SourcePath("examples/ledger/Ledger.vbp");
-const QString kExampleSettings = test::SourcePath("examples/ledger/Vellix.INI");
+
+// The example's own settings may change with the demo; these stay: every report, two pages
+// a sheet, each file under a separator, the project's name and producer.
+const QByteArray kReportsIni = "[PAGELAYOUT]\nFooter=Page %p\nTwoPage=1\n"
+                               "[PROJECT INFO]\nProject Name=Ledger\nProduced By=Vellix demo\n"
+                               "[GENERAL]\nFileSep=1\n"
+                               "[REPORTS]\nTitlePage=1\nTOC=1\nFunctionIndex=1\n";
+
+// The example built with every report.
+struct TExampleBuild : TBuiltJob {
+    explicit TExampleBuild(const test::ScratchDir& dir = test::ScratchDir())
+        : TBuiltJob(kExample, dir.WriteFile("Vellix.INI", kReportsIni)) {}
+};
 
 } // namespace
 
 TEST(ListingOutlineOfABuild, EveryPrintedFileAndProcedureIsThereInOrderAtItsFirstLine) {
-    const TBuiltJob built(kExample, kExampleSettings);
+    const TExampleBuild built;
     const TListingOutline& outline = built.Outline();
     std::size_t k = 0;
     for (const auto& file : built.Job.Model->Files) {
@@ -119,7 +132,7 @@ TEST(ListingOutlineOfABuild, EveryPrintedFileAndProcedureIsThereInOrderAtItsFirs
 TEST(ListingPdf, BookmarksLeadToEveryFileAndProcedureAndTheReports) {
     if (!test::HaveQpdf()) GTEST_SKIP() << "qpdf not installed";
     test::ScratchDir dir;
-    TBuiltJob built(kExample, kExampleSettings);
+    TExampleBuild built;
     const QString path = dir.Path("demo.pdf");
     ASSERT_TRUE(DeliverListingPdf(*built.Engine, built.Job.JobTitle, path).Ok());
     const test::TReadPdf pdf = test::ReadPdf(path);
@@ -153,7 +166,7 @@ TEST(ListingPdf, BookmarksLeadToEveryFileAndProcedureAndTheReports) {
 TEST(ListingPdf, EveryContentsAndIndexEntryLeadsToTheHeadItNames) {
     if (!test::HaveQpdf()) GTEST_SKIP() << "qpdf not installed";
     test::ScratchDir dir;
-    TBuiltJob built(kExample, kExampleSettings);
+    TExampleBuild built;
     const QString path = dir.Path("demo.pdf");
     ASSERT_TRUE(DeliverListingPdf(*built.Engine, built.Job.JobTitle, path).Ok());
     const test::TReadPdf pdf = test::ReadPdf(path);
@@ -196,7 +209,7 @@ TEST(ListingPdf, EveryContentsAndIndexEntryLeadsToTheHeadItNames) {
 TEST(ListingPdf, SheetsAreLabelledAndTheDocumentSaysWhatItIs) {
     if (!test::HaveQpdf()) GTEST_SKIP() << "qpdf not installed";
     test::ScratchDir dir;
-    TBuiltJob built(kExample, kExampleSettings);
+    TExampleBuild built;
     const QString path = dir.Path("demo.pdf");
     ASSERT_TRUE(DeliverListingPdf(*built.Engine, built.Job.JobTitle, path).Ok());
     const test::TReadPdf pdf = test::ReadPdf(path);
@@ -221,7 +234,7 @@ TEST(ListingPdf, SheetsAreLabelledAndTheDocumentSaysWhatItIs) {
 
 TEST(ListingPdf, ThePagesAreTheSameWithAndWithoutTheOutline) {
     test::ScratchDir dir;
-    TBuiltJob built(kExample, kExampleSettings);
+    TExampleBuild built;
     const QString plain = dir.Path("plain.pdf");
     const QString navigable = dir.Path("navigable.pdf");
     ASSERT_TRUE(DeliverPdf(*built.Engine->PageStore, plain).Ok());
@@ -240,7 +253,7 @@ TEST(ListingPdf, ThePagesAreTheSameWithAndWithoutTheOutline) {
 TEST(ListingPdf, ARangeNavigatesOnlyTheSheetsItHolds) {
     if (!test::HaveQpdf()) GTEST_SKIP() << "qpdf not installed";
     test::ScratchDir dir;
-    TBuiltJob built(kExample, kExampleSettings);
+    TExampleBuild built;
     const QString path = dir.Path("part.pdf");
     ASSERT_TRUE(DeliverListingPdf(*built.Engine, built.Job.JobTitle, path, {5, 12}).Ok());
     const test::TReadPdf pdf = test::ReadPdf(path);
@@ -272,8 +285,13 @@ TEST(ListingPdf, ASingleFileGetsOneBookmarkForEachProcedure) {
         titles.append(item.Title);
         EXPECT_TRUE(item.Kids.empty());
     }
-    EXPECT_EQ(titles, QStringList({"Main", "AppPath", "IniRead", "IniWrite", "LoadSettings",
-                                   "SaveSettings", "ReportError", "WriteLog", "AccountTypeName"}));
+    // The procedures as the scanner names them, in the order of the file.
+    std::unique_ptr<TSourceMgt> holder;
+    QStringList names;
+    for (const TSourceProc& proc : OutlineModel(built.Job, holder)->Files.front()->Procs)
+        names.append(proc.Name);
+    EXPECT_EQ(titles, names);
+    EXPECT_TRUE(titles.contains("AccountTypeName")) << "named without its type suffix";
     EXPECT_TRUE(RunTool("pdfinfo", {path}).contains(QRegularExpression("Title:\\s+modMain.bas\n")));
 }
 

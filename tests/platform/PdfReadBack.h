@@ -96,9 +96,10 @@ inline TReadPdf ReadPdf(const QString& path) {
                                     .toUtf8())
             .object();
     pdf.Outline = Items(root["outlines"].toArray());
-    const QJsonObject objects = root["qpdf"].toArray()[1].toObject();
-    const auto object = [&](const QJsonValue& ref) {
-        return objects["obj:" + ref.toString()].toObject()["value"];
+    const QJsonObject objects = root["qpdf"].toArray().at(1).toObject();
+    // A value, not a reference into the temporary object that holds it.
+    const auto object = [&](const QJsonValue& ref) -> QJsonValue {
+        return objects["obj:" + ref.toString()].toObject().value("value");
     };
     const QJsonArray pages = root["pages"].toArray();
     QStringList pageRefs;
@@ -127,7 +128,7 @@ inline TReadPdf ReadPdf(const QString& path) {
         }
     }
     for (const QJsonValue& value : objects) {
-        const QJsonObject dict = value.toObject()["value"].toObject();
+        const QJsonObject dict = value.toObject().value("value").toObject();
         if (dict["/Type"].toString() == "/Catalog") pdf.PageMode = dict["/PageMode"].toString();
     }
     return pdf;
