@@ -16,6 +16,7 @@
 #include "gui/shell/LastUsedMenu.h"
 #include "gui/shell/QtPrintDialog.h"
 #include "job/BuildJob.h"
+#include "job/Deliver.h"
 #include "job/OpenJob.h"
 #include "job/printer/SystemPrinter.h"
 #include "layout/SourceCodePrint.h"
@@ -515,7 +516,12 @@ void TfrmMain::PrintPagesFrom(QWidget* owner) {
     setup.Status = PrintStatus;
     setup.Owner = &ownerWindow;
     const TInteractiveYield yield;
-    const TJobResult printed = PrintWith(*Engine->PageStore, printer, setup);
+    TJobResult printed = PrintWith(*Engine->PageStore, printer, setup);
+    if (printed.Ok() && !dialog.PdfFile.isEmpty()) {
+        const TDisabledWindow disabled(owner);
+        printed =
+            DeliverListingPdf(*Engine, JobTitle, dialog.PdfFile, {dialog.PdfFrom, dialog.PdfTo});
+    }
     if (!printed.Ok()) ShowError(printed.Message());
 }
 

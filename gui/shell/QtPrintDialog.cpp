@@ -36,6 +36,13 @@ bool TQtPrintDialog::Execute(TPrintChoices& choices) {
     }
     choices.Copies = printer_.copyCount();
     printer_.setCopyCount(1);
+    if (printer_.outputFormat() == QPrinter::PdfFormat && choices.Range != TPrintRange::Selection &&
+        !printer_.outputFileName().isEmpty()) {
+        PdfFile = printer_.outputFileName();
+        PdfFrom = choices.Range == TPrintRange::PageNums ? choices.FromPage : 0;
+        PdfTo = choices.Range == TPrintRange::PageNums ? choices.ToPage : 0;
+        return false;
+    }
     return true;
 }
 

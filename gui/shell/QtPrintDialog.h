@@ -16,6 +16,13 @@ public:
     TQtPrintDialog(QPrinter& printer, QWidget* parent);
     bool Execute(TPrintChoices& choices) override;
 
+    // "Print to File" of all pages or of a page range is not printed through the printer:
+    // the dialog then answers as cancelled and names the file and the range here, for our own
+    // PDF writer, whose PDFs carry bookmarks, links and page labels. Empty otherwise.
+    QString PdfFile;
+    int PdfFrom = 0;
+    int PdfTo = 0;
+
 private:
     QPrinter& printer_;
     QWidget* parent_;

@@ -139,6 +139,10 @@ TEST_F(PrintAndClipboard, TheMarkedPagesPrintAloneAndTheSelectionIsOfferedOnlyTh
     EXPECT_FALSE(offered) << "no page is marked";
     EXPECT_EQ(PagesIn(dir.Path("all.pdf")),
               (QStringList{"page1", "page2", "page3", "page4", "page5"}));
+    QFile all(dir.Path("all.pdf"));
+    ASSERT_TRUE(all.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(all.readAll().contains("/PageLabels"))
+        << "a PDF file from the print dialog is the listing's own, with its page labels";
 
     window->Engine->PageStore->SetPageMark(2, true);
     window->Engine->PageStore->SetPageMark(5, true);
@@ -180,7 +184,11 @@ TEST_F(PrintAndClipboard, AbortFromTheStatusWindowStopsAfterThePageBeingPrinted)
         }
     });
     watcher.start();
-    WhenThePrintDialogOpens(QAbstractPrintDialog::AllPages, dir.Path("aborted.pdf"));
+    // The marked pages go through the print routine even into a file (a PDF of all pages or
+    // a range is our own writer's).
+    for (int page = 1; page <= 5; ++page)
+        window->Engine->PageStore->SetPageMark(page, true);
+    WhenThePrintDialogOpens(QAbstractPrintDialog::Selection, dir.Path("aborted.pdf"));
     window->cmdPrintClick();
     EXPECT_TRUE(pressed);
     EXPECT_FALSE(enabledWhilePrinting) << "the owner is disabled while printing";
@@ -203,7 +211,9 @@ TEST_F(PrintAndClipboard, ThePreviewShowsTheJobAndPrintsThroughTheSameRoutine) {
                 previewDisabledWhilePrinting = true;
         });
         watcher.start();
-        WhenThePrintDialogOpens(QAbstractPrintDialog::AllPages, dir.Path("preview.pdf"));
+        for (int page = 1; page <= 3; ++page)
+            window->Engine->PageStore->SetPageMark(page, true);
+        WhenThePrintDialogOpens(QAbstractPrintDialog::Selection, dir.Path("preview.pdf"));
         preview->sbPrintClick();
         preview->close();
     });
