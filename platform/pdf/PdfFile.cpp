@@ -3,7 +3,8 @@
 #include "platform/pdf/PdfBytes.h"
 
 #include <cstdio>
-#include <zlib.h>
+#include <libdeflate.h>
+#include <memory>
 
 namespace vellix {
 
@@ -12,14 +13,32 @@ namespace {
 constexpr std::size_t kFlushSize = 1 << 20;
 } // namespace
 
+namespace {
+
+struct TFreeCompressor {
+    void operator()(libdeflate_compressor* compressor) const {
+        libdeflate_free_compressor(compressor);
+    }
+};
+
+// One compressor a thread, made once: it holds a few hundred kilobytes of tables. Level 1
+// is the fastest and still packs listing text to a fifth of its size; the output is the same
+// for the same input whatever thread compresses it.
+libdeflate_compressor* ThreadCompressor() {
+    thread_local const std::unique_ptr<libdeflate_compressor, TFreeCompressor> compressor(
+        libdeflate_alloc_compressor(1));
+    return compressor.get();
+}
+
+} // namespace
+
 std::string Deflate(std::string_view bytes) {
-    std::string out;
-    uLongf size = compressBound(static_cast<uLong>(bytes.size()));
-    out.resize(size);
-    if (compress2(reinterpret_cast<Bytef*>(out.data()), &size,
-                  reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uLong>(bytes.size()),
-                  Z_BEST_SPEED) != Z_OK)
-        return {};
+    libdeflate_compressor* compressor = ThreadCompressor();
+    if (!compressor) return {};
+    std::string out(libdeflate_zlib_compress_bound(compressor, bytes.size()), '\0');
+    const std::size_t size =
+        libdeflate_zlib_compress(compressor, bytes.data(), bytes.size(), out.data(), out.size());
+    if (size == 0) return {};
     out.resize(size);
     return out;
 }
@@ -82,7 +101,7 @@ void TPdfFile::Stream(int number, std::string_view entries, std::string_view dat
     std::string packed;
     if (compress) {
         packed = Deflate(data);
-        // zlib fails only when it cannot get memory; the file would be damaged.
+        // Compression fails only when it cannot get memory; the file would be damaged.
         if (packed.empty()) {
             failed_ = true;
             return;
