@@ -1,5 +1,7 @@
 #include "cli/Options.h"
 
+#include "platform/text/CodePage.h"
+
 #include <QCommandLineParser>
 #include <QRegularExpression>
 
@@ -10,7 +12,7 @@ QString UsageText() {
         "usage: vellix-print [--ini FILE] [--select SPEC]... [--pdf OUT.pdf]\n"
         "                    [--png DIR [--png-scale S]] [--print [PRINTER]]\n"
         "                    [--pages FROM-TO] [--copies N] [--outline [--with-pages]]\n"
-        "                    [--dump] [--quiet] INPUT\n"
+        "                    [--dump] [--codepage NAME] [--quiet] INPUT\n"
         "       vellix-print --settings [--ini FILE]\n"
         "       vellix-print --help | --version\n"
         "INPUT is a project (.mak, .vbp), a source file, or - for text on standard input.");
@@ -26,6 +28,13 @@ struct TOptionSet {
     QCommandLineOption ini{QStringLiteral("ini"),
                            QStringLiteral("Read the print settings from FILE (it must exist)."),
                            QStringLiteral("FILE")};
+    QCommandLineOption codepage{
+        QStringLiteral("codepage"),
+        QStringLiteral("Read the project and its source files in code page NAME: a number "
+                       "such as 932, 1250 or 437, or a name such as Shift_JIS. Without it the "
+                       "settings' CodePage; without that, UTF-8 where valid, else "
+                       "Windows-1252."),
+        QStringLiteral("NAME")};
     QCommandLineOption select{
         QStringLiteral("select"),
         QStringLiteral("Print FILE of the project whole, or FILE:PROC one procedure of it; "
@@ -75,7 +84,7 @@ struct TOptionSet {
         parser.setApplicationDescription(
             QStringLiteral("Prints Visual Basic source code (VB3 to VB6) as formatted listings."));
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-        parser.addOptions({ini, select, pdf, png, pngScale, print, pages, copies, outline,
+        parser.addOptions({ini, codepage, select, pdf, png, pngScale, print, pages, copies, outline,
                            withPages, dump, settings, quiet, help, version});
         parser.addPositionalArgument(
             QStringLiteral("INPUT"),
@@ -155,6 +164,12 @@ ParseResult ParseOptions(const QStringList& arguments) {
 
     // A value given twice counts as the last one, as options of most programs do.
     options.iniFile = parser.value(set.ini);
+    if (parser.isSet(set.codepage)) {
+        options.codePage = parser.value(set.codepage);
+        if (!TCodePage::Named(*options.codePage))
+            return fail(
+                QStringLiteral("--codepage: no code page is called \"%1\"").arg(*options.codePage));
+    }
     options.pdf = parser.value(set.pdf);
     options.pngDir = parser.value(set.png);
     const QString scale = parser.value(set.pngScale);

@@ -10,6 +10,9 @@ namespace vellix::cli {
 struct Options {
     QString input;
     QString iniFile;
+    // --codepage: what the project and source files are read with, as written; unset for
+    // the settings' CodePage.
+    std::optional<QString> codePage;
     QStringList selections;
     QString pdf;
     QString pngDir;

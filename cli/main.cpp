@@ -61,6 +61,17 @@ QByteArray ReadStandardInput() {
     return in.readAll();
 }
 
+// --codepage (checked when parsed), else the settings' CodePage. A name the settings file
+// gives that no decoder knows is reported, and the usual rule is kept.
+TCodePage SourceCodePageFor(const cli::Options& options, const QString& settingsPath) {
+    const QString written = options.codePage ? *options.codePage : ReadCodePage(settingsPath);
+    if (const std::optional<TCodePage> page = TCodePage::Named(written)) return *page;
+    PrintError(QStringLiteral("vellix-print: warning: no code page is called \"%1\" (CodePage "
+                              "in %2); sources are read as UTF-8 where valid, else Windows-1252")
+                   .arg(written, settingsPath));
+    return {};
+}
+
 // Reads the settings file as a build would and shows what was read. Nothing is written.
 int ShowSettings(const QString& path) {
     TPrintSettings settings;
@@ -138,9 +149,10 @@ int Run(const cli::Options& options, const QString& settingsPath) {
     TPrintJob job;
     TJobResult opened;
     if (IsStandardInput(options)) {
-        opened = OpenText(ReadStandardInput(), job);
+        opened = OpenText(ReadStandardInput(), job, SourceCodePageFor(options, settingsPath));
     } else {
-        const TOpenContext context{ReadDriveMap(settingsPath), 0, progress.get(), progress.get()};
+        const TOpenContext context{ReadDriveMap(settingsPath), 0, progress.get(), progress.get(),
+                                   SourceCodePageFor(options, settingsPath)};
         opened = OpenSource(options.input, context, job);
     }
     if (!opened.Ok()) return Report(opened);

@@ -39,7 +39,47 @@ QJsonArray RecordsOfPage(const QJsonObject& dump, int index) {
     return dump["pages"].toArray()[index].toObject()["records"].toArray();
 }
 
+// Every text the dump's pages draw, one after another.
+QString TextsOf(const QByteArray& dumpJson) {
+    QString texts;
+    for (const auto& page : QJsonDocument::fromJson(dumpJson).object()["pages"].toArray())
+        for (const auto& record : page.toObject()["records"].toArray())
+            texts += record.toObject()["text"].toString() + u'\n';
+    return texts;
+}
+
 } // namespace
+
+TEST_F(ListingCommand, AShiftJisProjectPrintsInJapaneseWithItsCodePage) {
+    const QString project = test::FixturePath("shiftjis/URIAGE.MAK");
+    const QString japanese = QString::fromUtf8("    Rem 消費税を加える");
+    const CliResult named = VellixPrint({"--quiet", "--dump", "--codepage", "932", project});
+    ASSERT_EQ(named.exitCode, 0) << named.err.toStdString();
+    EXPECT_TRUE(TextsOf(named.out).contains(japanese));
+
+    // The same from the settings file; the option wins over it.
+    dir.WriteFile("Vellix.INI", "[GENERAL]\nCodePage=Shift_JIS\n");
+    const CliResult fromSettings = VellixPrint({"--quiet", "--dump", project});
+    ASSERT_EQ(fromSettings.exitCode, 0) << fromSettings.err.toStdString();
+    EXPECT_EQ(fromSettings.out, named.out);
+    const CliResult overridden = VellixPrint({"--quiet", "--dump", "--codepage=", project});
+    ASSERT_EQ(overridden.exitCode, 0) << overridden.err.toStdString();
+    EXPECT_FALSE(TextsOf(overridden.out).contains(japanese));
+}
+
+TEST_F(ListingCommand, AnUnknownCodePageIsRefusedOrReported) {
+    const QString source = Source();
+    const CliResult refused = VellixPrint({"--quiet", "--dump", "--codepage", "cp9999", source});
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_TRUE(refused.err.contains("cp9999")) << refused.err.toStdString();
+    // In the settings file, like any value that does not parse, it falls back to the usual
+    // rule, but says so.
+    dir.WriteFile("Vellix.INI", "[GENERAL]\nCodePage=cp9999\n");
+    const CliResult warned = VellixPrint({"--quiet", "--dump", source});
+    EXPECT_EQ(warned.exitCode, 0) << warned.err.toStdString();
+    EXPECT_TRUE(warned.err.contains("no code page is called \"cp9999\""))
+        << warned.err.toStdString();
+}
 
 TEST_F(ListingCommand, PdfPngAndDumpOfOneFile) {
     const QString source = Source();

@@ -68,6 +68,20 @@ TEST(Options, Outputs) {
     EXPECT_TRUE(ParseOptions({"a.bas"}).options->DefaultOutput());
 }
 
+TEST(Options, CodePage) {
+    EXPECT_FALSE(ParseOptions({"a.bas"}).options->codePage) << "the settings' then";
+    const auto named = ParseOptions({"--codepage", "932", "a.bas"});
+    ASSERT_TRUE(named.options) << named.error.toStdString();
+    EXPECT_EQ(named.options->codePage, "932");
+    // Empty asks for the usual rule whatever the settings say.
+    const auto usual = ParseOptions({"--codepage=", "a.bas"});
+    ASSERT_TRUE(usual.options) << usual.error.toStdString();
+    EXPECT_EQ(usual.options->codePage, "");
+    const auto unknown = ParseOptions({"--codepage", "klingon", "a.bas"});
+    EXPECT_FALSE(unknown.options);
+    EXPECT_TRUE(unknown.error.contains("klingon")) << unknown.error.toStdString();
+}
+
 TEST(Options, Refused) {
     const QStringList cases[] = {
         {},
