@@ -40,8 +40,8 @@ public:
                                      int pages, const TFont& countedWith) const = 0;
     // The index of the model's selected procedures with their pages, on pages appended after
     // the current one.
-    virtual void BuildFunctionIndex(TPageStorage& store, const TPageBox& page,
-                                    const TSourceMgt& model) const = 0;
+    virtual void BuildFunctionIndex(TPageStorage& store, const TPrintSettings& settings,
+                                    const TPageBox& page, const TSourceMgt& model) const = 0;
 };
 
 } // namespace vellix

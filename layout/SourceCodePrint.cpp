@@ -206,7 +206,8 @@ void TSourceCodePrint::BuildSelection(TStatusSink* status, TSourceMgt& model, TP
             LayOutLine(lines[LineIndex], count, file.get(), gauge);
     }
 
-    if (Settings.FunctionIndex) reports.BuildFunctionIndex(*PageStore, ReportPageBox(), model);
+    if (Settings.FunctionIndex)
+        reports.BuildFunctionIndex(*PageStore, Settings, ReportPageBox(), model);
     if (Settings.AnyBracket) DrawBrackets();
     SettlePageCount();
     SetGauge(gauge, 100);

@@ -1,4 +1,5 @@
 #include "model/SourceMgt.h"
+#include "platform/drawing/TextMeasure.h"
 #include "platform/Rounding.h"
 #include "render/ListingOutline.h"
 #include "render/PageStorage.h"
@@ -7,6 +8,8 @@
 
 #include <algorithm>
 #include <QCollator>
+#include <QHash>
+#include <QSet>
 
 namespace vellix {
 
@@ -19,6 +22,18 @@ TFont IndexFont(int points, bool bold, bool italic) {
     font.Style.Bold = bold;
     font.Style.Italic = italic;
     return font;
+}
+
+// A file's name after an entry: smaller and grey, a little apart from the page number.
+TFont FileNameFont() {
+    TFont font = IndexFont(9, false, false);
+    font.Color = 0x505050;
+    return font;
+}
+constexpr int kFileNameGap = 8;
+
+bool EntryBefore(const QCollator& collator, const QString& a, const QString& b) {
+    return collator.compare(a, b) < 0;
 }
 
 // The index pages' geometry, measured once.
@@ -35,24 +50,50 @@ struct TIndexLayout {
 
 QStringList FunctionIndexEntries(const TSourceMgt& model) {
     QStringList entries;
+    for (const TIndexEntry& entry : FunctionIndexList(model, false))
+        entries.append(entry.Text);
+    return entries;
+}
+
+std::vector<TIndexEntry> FunctionIndexList(const TSourceMgt& model, bool fileNames) {
+    // The files each name is printed from; names compare as the language compares them.
+    QHash<QString, QSet<const TSourceFile*>> filesOf;
+    if (fileNames)
+        for (const auto& file : model.Files)
+            for (const TSourceProc& proc : file->Procs)
+                if (proc.Selected) filesOf[proc.Name.toCaseFolded()].insert(file.get());
+    std::vector<TIndexEntry> entries;
     for (const auto& file : model.Files)
-        for (const TSourceProc& proc : file->Procs)
-            if (proc.Selected) entries.append(proc.Name + u',' + QString::number(proc.StartPage));
+        for (const TSourceProc& proc : file->Procs) {
+            if (!proc.Selected) continue;
+            const bool shared = fileNames && filesOf.value(proc.Name.toCaseFolded()).size() > 1;
+            entries.push_back({proc.Name + u',' + QString::number(proc.StartPage),
+                               shared ? file->FileName : QString()});
+        }
     QCollator collator;
     collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::stable_sort(entries.begin(), entries.end(), [&](const QString& a, const QString& b) {
-        return collator.compare(a, b) < 0;
-    });
+    std::stable_sort(entries.begin(), entries.end(),
+                     [&](const TIndexEntry& a, const TIndexEntry& b) {
+                         return EntryBefore(collator, a.Text, b.Text);
+                     });
     return entries;
 }
 
 void BuildFunctionIndex(TPageStorage& store, const TPageBox& box, const TSourceMgt& model,
-                        TListingOutline* outline) {
-    DrawFunctionIndex(store, box, FunctionIndexEntries(model), outline);
+                        TListingOutline* outline, bool fileNames) {
+    DrawFunctionIndex(store, box, FunctionIndexList(model, fileNames), outline);
 }
 
 void DrawFunctionIndex(TPageStorage& store, const TPageBox& box, const QStringList& entries,
                        TListingOutline* outline) {
+    std::vector<TIndexEntry> list;
+    for (const QString& entry : entries)
+        list.push_back({entry, {}});
+    DrawFunctionIndex(store, box, list, outline);
+}
+
+void DrawFunctionIndex(TPageStorage& store, const TPageBox& box,
+                       const std::vector<TIndexEntry>& entries, TListingOutline* outline) {
     const int w = box.W;
 
     TPen pen = store.CurrentCanvas().Pen();
@@ -82,9 +123,22 @@ void DrawFunctionIndex(TPageStorage& store, const TPageBox& box, const QStringLi
     heading(0);
 
     int widest = 0;
-    for (const QString& entry : entries)
-        widest = std::max(widest, store.TextWidth(entry.section(u',', 0, 0)));
+    for (const TIndexEntry& entry : entries)
+        widest = std::max(widest, store.TextWidth(entry.Text.section(u',', 0, 0)));
     g.ColumnWidth = store.TextWidth(QStringLiteral("9999")) + widest + 30;
+    // Room for the file names some entries show behind them.
+    const TFont fileFont = FileNameFont();
+    for (const TIndexEntry& entry : entries) {
+        if (entry.FileName.isEmpty()) continue;
+        const QString text = entry.Text.section(u',', 0, 0) + QStringLiteral(",  ") +
+                             entry.Text.section(u',', 1).left(12);
+        g.ColumnWidth =
+            std::max(g.ColumnWidth, MeasureTextWidth(entryFont, text) + kFileNameGap +
+                                        MeasureTextWidth(fileFont, entry.FileName) + 30);
+    }
+    // On the entries' baseline.
+    const int fileDrop = static_cast<int>(
+        Round(TTextMetrics::For(entryFont).Ascent() - TTextMetrics::For(fileFont).Ascent()));
     const int across = w - box.Left - box.Right;
     // A name too wide for one column between the margins still gets one column.
     g.Columns = std::max(1, across / std::max(g.ColumnWidth, 1));
@@ -110,7 +164,8 @@ void DrawFunctionIndex(TPageStorage& store, const TPageBox& box, const QStringLi
         y = g.LetterHeight + g.TitleLine;
     };
 
-    for (const QString& entry : entries) {
+    for (const TIndexEntry& item : entries) {
+        const QString& entry = item.Text;
         const qsizetype comma = entry.indexOf(u',');
         const QString name = entry.left(comma);
         const QString page = entry.mid(comma + 1, 12);
@@ -130,10 +185,14 @@ void DrawFunctionIndex(TPageStorage& store, const TPageBox& box, const QStringLi
         store.SetFont(&entryFont);
         const QString text = name + QStringLiteral(",  ") + page;
         store.TextOut(x, y, text);
+        const int textWidth = store.TextWidth(text);
         if (outline)
-            outline->LinkToProcedure(store.CurrentPage(),
-                                     {x, y, x + store.TextWidth(text), y + g.EntryHeight}, name,
-                                     page.toInt());
+            outline->LinkToProcedure(store.CurrentPage(), {x, y, x + textWidth, y + g.EntryHeight},
+                                     name, page.toInt());
+        if (!item.FileName.isEmpty()) {
+            store.SetFont(&fileFont);
+            store.TextOut(x + textWidth + kFileNameGap, y + fileDrop, item.FileName);
+        }
         y += g.EntryHeight + 8;
         if (y > g.BottomLimit) nextColumn();
     }

@@ -2,6 +2,7 @@
 
 #include "reports/Reports.h"
 
+#include "layout/PrintSettings.h"
 #include "render/ListingOutline.h"
 #include "render/PageStorage.h"
 
@@ -27,11 +28,11 @@ void TReports::DrawTableOfContents(TPageStorage& store, const TPrintSettings& se
                                 outline_);
 }
 
-void TReports::BuildFunctionIndex(TPageStorage& store, const TPageBox& page,
-                                  const TSourceMgt& model) const {
+void TReports::BuildFunctionIndex(TPageStorage& store, const TPrintSettings& settings,
+                                  const TPageBox& page, const TSourceMgt& model) const {
     // The index appends its pages after the last one.
     const int first = store.PageCount() + 1;
-    vellix::BuildFunctionIndex(store, page, model, outline_);
+    vellix::BuildFunctionIndex(store, page, model, outline_, settings.IndexFileNames);
     if (outline_) outline_->ReportSheets(TSheetKind::Index, first, store.PageCount());
 }
 

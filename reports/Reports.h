@@ -11,6 +11,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 namespace vellix {
 
@@ -34,8 +35,8 @@ public:
     void DrawTableOfContents(TPageStorage& store, const TPrintSettings& settings,
                              const TPageBox& page, const TSourceMgt& model, int firstPage,
                              int pages, const TFont& countedWith) const override;
-    void BuildFunctionIndex(TPageStorage& store, const TPageBox& page,
-                            const TSourceMgt& model) const override;
+    void BuildFunctionIndex(TPageStorage& store, const TPrintSettings& settings,
+                            const TPageBox& page, const TSourceMgt& model) const override;
 
 private:
     TListingOutline* outline_;
@@ -56,12 +57,25 @@ void DrawTableOfContents(TPageStorage& store, const TPrintSettings& settings, co
                          const TSourceMgt& model, int firstPage, int pages,
                          const TFont& countedWith, TListingOutline* outline = nullptr);
 
+// One entry of the index: "Name,page", and the name of the file it shows after that, in a
+// smaller font; empty for none.
+struct TIndexEntry {
+    QString Text;
+    QString FileName;
+    friend bool operator==(const TIndexEntry&, const TIndexEntry&) = default;
+};
+
 // "Name,page" for every selected procedure, sorted as the index shows them.
 QStringList FunctionIndexEntries(const TSourceMgt& model);
+// The same entries; with `fileNames`, those of a name that procedures of more than one file
+// use (in any letter case, as the language reads names) carry their file's name.
+std::vector<TIndexEntry> FunctionIndexList(const TSourceMgt& model, bool fileNames);
 // Each entry is given to the outline, when there is one, as a link to its procedure.
 void BuildFunctionIndex(TPageStorage& store, const TPageBox& page, const TSourceMgt& model,
-                        TListingOutline* outline = nullptr);
+                        TListingOutline* outline = nullptr, bool fileNames = false);
 void DrawFunctionIndex(TPageStorage& store, const TPageBox& page, const QStringList& entries,
                        TListingOutline* outline = nullptr);
+void DrawFunctionIndex(TPageStorage& store, const TPageBox& page,
+                       const std::vector<TIndexEntry>& entries, TListingOutline* outline = nullptr);
 
 } // namespace vellix

@@ -52,7 +52,7 @@ public:
         ReservedPages = pages;
         CountedWithPoints = countedWith.Size();
     }
-    void BuildFunctionIndex(TPageStorage& store, const TPageBox& page,
+    void BuildFunctionIndex(TPageStorage& store, const TPrintSettings&, const TPageBox& page,
                             const TSourceMgt&) const override {
         Record("index", store.CurrentPage(), store.PageCount(), page, 0, 0);
         store.AddPage();

@@ -8,6 +8,7 @@
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 #include <set>
 
 using namespace vellix;
@@ -403,4 +404,107 @@ TEST(Reports, ContentsFillThePagesReservedWhenTheHeaderShrinks) {
     }
     EXPECT_GT(reserved, 1);
     EXPECT_EQ(listed, kFiles);
+}
+
+namespace {
+
+// Files of the names given, each with its procedures (name and start page), all selected.
+TSourceMgt
+ModelOfFiles(const std::vector<std::pair<QString, std::vector<std::pair<QString, int>>>>& files) {
+    TSourceMgt model;
+    for (const auto& [fileName, procs] : files) {
+        auto file = std::make_unique<TSourceFile>();
+        file->FileName = fileName;
+        for (const auto& [name, page] : procs) {
+            TSourceProc proc;
+            proc.Name = name;
+            proc.StartPage = page;
+            proc.Selected = true;
+            file->Procs.push_back(proc);
+        }
+        model.AddFile(std::move(file));
+    }
+    return model;
+}
+
+} // namespace
+
+TEST(Reports, IndexNamesTheFilesOfNamesThatMoreThanOneFileUses) {
+    TSourceMgt model = ModelOfFiles({{"CAccount.cls", {{"IObject_ToString", 4}, {"Init", 3}}},
+                                     {"CLedger.cls", {{"IObject_ToString", 9}}},
+                                     {"modMain.bas", {{"Main", 1}, {"init", 2}}}});
+    const std::vector<TIndexEntry> shown = FunctionIndexList(model, true);
+    EXPECT_EQ(shown, (std::vector<TIndexEntry>{{"init,2", "modMain.bas"},
+                                               {"Init,3", "CAccount.cls"},
+                                               {"IObject_ToString,4", "CAccount.cls"},
+                                               {"IObject_ToString,9", "CLedger.cls"},
+                                               {"Main,1", ""}}))
+        << "names compare in any letter case; a name of one file shows none";
+    for (const TIndexEntry& entry : FunctionIndexList(model, false))
+        EXPECT_TRUE(entry.FileName.isEmpty()) << entry.Text.toStdString();
+    EXPECT_EQ(FunctionIndexEntries(model), (QStringList{"init,2", "Init,3", "IObject_ToString,4",
+                                                        "IObject_ToString,9", "Main,1"}));
+
+    // Two procedures of one name in one file (the sides of an #If) are no reason.
+    model.Files[2]->Procs.push_back(model.Files[2]->Procs[0]);
+    for (const TIndexEntry& entry : FunctionIndexList(model, true))
+        if (entry.Text.startsWith("Main")) {
+            EXPECT_TRUE(entry.FileName.isEmpty());
+        }
+}
+
+TEST(Reports, IndexFileNamesStandBehindTheirEntriesInASmallerFont) {
+    std::vector<std::pair<QString, std::vector<std::pair<QString, int>>>> files;
+    for (int i = 0; i < 50; ++i)
+        files.push_back(
+            {QString("CObject%1.cls").arg(i, 2, 10, QChar('0')), {{"IObject_ToString", 100 + i}}});
+    const TSourceMgt model = ModelOfFiles(files);
+    auto engine = test::NewEngine();
+    engine->ConvertMargins();
+    DrawFunctionIndex(*engine->PageStore, engine->PageBox(), FunctionIndexList(model, true));
+    const TFont entryFont("Arial", 12);
+    int shown = 0;
+    std::set<int> columns;
+    for (int page = 2; page <= engine->PageStore->PageCount(); ++page) {
+        TFont font;
+        std::optional<TRecordView> entry;
+        for (const auto& r : test::RecordsOn(*engine, page)) {
+            if (r.Kind == TRecordKind::SetFont) font = *r.Font;
+            if (r.Kind != TRecordKind::TextOut) continue;
+            if (r.Text.startsWith("IObject_ToString")) {
+                entry = r;
+                columns.insert(r.X1);
+            } else if (r.Text.startsWith("CObject")) {
+                ASSERT_TRUE(entry.has_value());
+                ++shown;
+                EXPECT_LT(font.Size(), 12);
+                EXPECT_EQ(r.X1, entry->X1 + MeasureTextWidth(entryFont, entry->Text) + 8);
+                EXPECT_EQ(r.Text, QString("CObject%1.cls")
+                                      .arg(entry->Text.right(3).toInt() - 100, 2, 10, QChar('0')));
+                entry.reset();
+            }
+        }
+    }
+    EXPECT_EQ(shown, 50);
+    // Each entry with its file name fits its column: the columns stand further apart than
+    // the widest of them.
+    const int widest = MeasureTextWidth(entryFont, u"IObject_ToString,  149") + 8 +
+                       MeasureTextWidth(TFont("Arial", 9), u"CObject49.cls");
+    ASSERT_GE(columns.size(), 2u);
+    EXPECT_GT(*std::next(columns.begin()) - *columns.begin(), widest);
+}
+
+TEST(Reports, IndexFileNamesAreAskedForInTheSettings) {
+    Project project;
+    project.Add("A.cls", {"Sub Refresh ()", "End Sub"});
+    project.Add("B.cls", {"Sub Refresh ()", "End Sub"});
+    for (const char* ini :
+         {"[REPORTS]\nFunctionIndex=1\n", "[REPORTS]\nFunctionIndex=1\nIndexFileNames=1\n"}) {
+        SCOPED_TRACE(ini);
+        auto engine = test::NewEngine(ini);
+        engine->BuildSelection(nullptr, project.model, nullptr, TReports());
+        const auto texts = TextsOn(*engine, engine->PageStore->PageCount());
+        const bool named = TextNamed(texts, "A.cls") && TextNamed(texts, "B.cls");
+        EXPECT_EQ(named, engine->Settings.IndexFileNames);
+    }
 }
