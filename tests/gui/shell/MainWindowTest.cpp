@@ -76,6 +76,10 @@ protected:
             // Typed into the name field as a user would, then Open.
             od->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(path);
             QMetaObject::invokeMethod(od, "accept");
+            if (od->isVisible()) {
+                ADD_FAILURE() << "the open dialog did not take " << path.toStdString();
+                od->reject();
+            }
         });
         window->cmdOpenClick();
     }
