@@ -164,7 +164,8 @@ TEST(CommentFont, ATallerCommentFontMakesItsRowTaller) {
     ASSERT_EQ(rows.size(), 3u);
     const int code = std::abs(TFont("arial", 10).Height());
     const int tall = std::abs(TFont("arial", 20).Height());
-    const DrawnText* note = Find(TextsWithFonts(*engine), "' note");
+    const auto texts = TextsWithFonts(*engine);
+    const DrawnText* note = Find(texts, "' note");
     ASSERT_NE(note, nullptr);
     EXPECT_EQ(note->text.Y1, engine->TopY) << "the taller part's top at the row's top";
     EXPECT_GT(rows[0].Y1, engine->TopY) << "the code part on the same baseline, lower";
