@@ -256,7 +256,13 @@ void TPdfTarget::TextOut(int x, int y, const QString& text) {
     placed_.clear();
     bool mapped = true;
     double pen = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
+    // Leading blanks draw nothing: the first glyph is placed where they end. A third of a
+    // listing's glyphs are indentation, and a reader that copies the text with its layout
+    // still finds the indentation in the glyphs' positions.
+    qsizetype first = 0;
+    for (; first < text.size() && text[first] == u' '; ++first)
+        pen += metrics.Advance(u' ');
+    for (qsizetype i = first; i < text.size(); ++i) {
         char32_t c = text[i].unicode();
         double advance = metrics.Advance(text[i].unicode());
         if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
@@ -345,6 +351,7 @@ void TPdfTarget::Glyphs(const TPdfTextFont& font, double x, double baseline) {
         // shift brings it back.
         run_.Clear();
         std::string& bytes = run_.Data();
+        bytes.reserve(2 + 2 * static_cast<std::size_t>(codeBytes) * (placed_.size() - i));
         bytes.push_back('(');
         bool shifted = false;
         double reader = placed_[i].X;

@@ -352,3 +352,27 @@ TEST(PageExport, AFileThatCannotBeWrittenIsReported) {
         EXPECT_EQ(error, "Unable to write to " + c.path) << c.what;
     }
 }
+
+// Leading blanks are not drawn as glyphs, yet a reader that copies the page with its layout
+// still sees the indentation, from where the first glyph stands.
+TEST(PageExport, IndentationSurvivesInTheTextWithoutGlyphsForItsBlanks) {
+    if (!HavePoppler()) GTEST_SKIP() << "poppler-utils not installed";
+    test::ScratchDir dir;
+    TPageStorage store;
+    store.InitPage(nullptr, TPen{}, nullptr);
+    store.TextOut(100, 100, QStringLiteral("Sub Main ()"));
+    store.TextOut(100, 120, QStringLiteral("        Indented = 1"));
+    store.TextOut(100, 140, QStringLiteral("End Sub"));
+    ASSERT_TRUE(WritePdf(store, dir.Path("job.pdf")));
+    const QStringList lines = RunTool("pdftotext", {"-layout", dir.Path("job.pdf"), "-"})
+                                  .split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_GE(lines.size(), 3);
+    const auto column = [](const QString& line) {
+        qsizetype at = 0;
+        while (at < line.size() && line[at] == u' ')
+            ++at;
+        return at;
+    };
+    EXPECT_GT(column(lines[1]), column(lines[0]) + 3) << lines.join('\n').toStdString();
+    EXPECT_EQ(column(lines[2]), column(lines[0]));
+}
