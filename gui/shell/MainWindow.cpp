@@ -22,6 +22,7 @@
 #include "layout/SourceCodePrint.h"
 #include "platform/Progress.h"
 #include "platform/settings/IniFile.h"
+#include "platform/text/CodePage.h"
 #include "platform/text/TextFile.h"
 #include "platform/Yield.h"
 #include "render/ImageRegistry.h"
@@ -84,6 +85,12 @@ public:
     TInteractiveYield(const TInteractiveYield&) = delete;
     TInteractiveYield& operator=(const TInteractiveYield&) = delete;
 };
+
+// The code page the settings name for old sources; a name no decoder knows keeps the usual
+// rule (UTF-8 where valid, else Windows-1252).
+TCodePage SourceCodePage(const QString& settingsPath) {
+    return TCodePage::Named(ReadCodePage(settingsPath)).value_or(TCodePage{});
+}
 
 QString RefusalText(const QString& path) {
     return QStringLiteral("The file chosen (") + path +
@@ -351,7 +358,10 @@ void TfrmMain::OpenSourceFile() {
         return;
     }
     TPrintJob job;
-    if (!vellix::OpenSource(CurrentFile, {{}, kOpenSizeLimit, nullptr, nullptr}, job).Ok()) {
+    if (!vellix::OpenSource(CurrentFile,
+                            {{}, kOpenSizeLimit, nullptr, nullptr, SourceCodePage(settingsPath_)},
+                            job)
+             .Ok()) {
         ShowError(RefusalText(CurrentFile));
         return;
     }
@@ -361,7 +371,8 @@ void TfrmMain::OpenSourceFile() {
 void TfrmMain::OpenProject() {
     if (SourceMgt) ShowStatus(lblStatus, QStringLiteral("Unloading Previous Source"));
     TPrintJob job;
-    const TOpenContext context{ReadDriveMap(settingsPath_), kOpenSizeLimit, lblStatus, G1};
+    const TOpenContext context{ReadDriveMap(settingsPath_), kOpenSizeLimit, lblStatus, G1,
+                               SourceCodePage(settingsPath_)};
     const TJobResult opened = vellix::OpenSource(CurrentFile, context, job);
     SetGauge(G1, 0);
     ShowStatus(lblStatus, QStringLiteral("Choose Functions/Files to Print"));

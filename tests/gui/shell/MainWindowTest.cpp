@@ -379,3 +379,18 @@ TEST_F(MainWindow, AboutShowsTheProgramAndClosesOnEscape) {
                                     static_cast<QAbstractButton*>(window->cmdPrint)})
         EXPECT_FALSE(button->icon().isNull()) << "our own glyphs";
 }
+
+TEST_F(MainWindow, SourcesAreReadInTheCodePageTheSettingsName) {
+    TIniFile(dir.Path("Vellix.INI")).WriteString("GENERAL", "CodePage", "932");
+    // "Uriage" (sales) in Shift-JIS: the bytes of two kanji.
+    const QString path = dir.WriteFile("m.bas", "' \x94\x84\x8F\xE3\r\nSub Main ()\r\nEnd Sub\r\n");
+    Open(path);
+    ASSERT_EQ(window->JobKind, TJobKind::jkFile);
+    bool found = false;
+    for (const TDrawRecord& record : window->Engine->PageStore->Page(1)->Canvas->Records())
+        if (const auto* text = std::get_if<rec::TextOut>(&record))
+            found = found || window->Engine->PageStore->Page(1)
+                                 ->Canvas->Text(text->Text)
+                                 .contains(QString::fromUtf8("\xE5\xA3\xB2\xE4\xB8\x8A"));
+    EXPECT_TRUE(found) << "the comment reads as Japanese";
+}
