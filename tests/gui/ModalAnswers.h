@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -21,15 +22,23 @@ void AnswerNextModal(std::function<void(W*)> answer) {
     const QDeadlineTimer deadline(30000);
     QObject::connect(timer, &QTimer::timeout, [timer, answer, deadline] {
         QWidget* modal = QApplication::activeModalWidget();
-        if (auto* wanted = qobject_cast<W*>(modal)) {
+        if (auto* wanted = qobject_cast<W*>(modal); wanted && wanted->isVisible()) {
             timer->stop();
             timer->deleteLater();
-            answer(wanted);
+            // Answered from the next turn of the event loop, which is the window's own: a
+            // window shown by exec() may be seen here before its loop has begun, and one
+            // closed then would leave exec() waiting for ever.
+            QTimer::singleShot(0, wanted, [answer, window = QPointer<W>(wanted)] {
+                if (window) answer(window.data());
+            });
         } else if (deadline.hasExpired()) {
             timer->stop();
             timer->deleteLater();
             ADD_FAILURE() << "the modal window the test waited for did not open";
-            if (modal) modal->close();
+            if (modal)
+                QTimer::singleShot(0, modal, [window = QPointer<QWidget>(modal)] {
+                    if (window) window->close();
+                });
         }
     });
     timer->start();
