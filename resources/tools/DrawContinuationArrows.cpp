@@ -9,6 +9,8 @@
 //   cmake --build build --target draw-continuation-arrows
 //   QT_QPA_PLATFORM=offscreen build/resources/draw-continuation-arrows resources/pictures
 
+#include "PictureTool.h"
+
 #include <cstdio>
 #include <functional>
 #include <QGuiApplication>
@@ -85,22 +87,17 @@ bool Save(const QString& folder, int number, const std::function<void(QPainter&)
     draw(painter);
     painter.end();
     const QString path = folder + QStringLiteral("/NEXTLINE_%1.png").arg(number);
-    if (!image.save(path, "PNG")) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-        return false;
-    }
-    return true;
+    return vellix::tools::SavePicture(image, path);
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fputs("usage: draw-continuation-arrows FOLDER\n", stderr);
-        return 2;
-    }
-    const QString folder = QString::fromLocal8Bit(argv[1]);
+    const std::optional<QString> chosen =
+        vellix::tools::OutputFolder(argc, argv, "draw-continuation-arrows");
+    if (!chosen) return 2;
+    const QString folder = *chosen;
     const bool ok = Save(folder, 1, ReturnArrow) && Save(folder, 2, RightArrow) &&
                     Save(folder, 3, BendDownArrow) && Save(folder, 4, DoubleChevron) &&
                     Save(folder, 5, OutlinedBlockArrow);

@@ -10,6 +10,8 @@
 //   cmake --build build --target draw-navigator-pictures
 //   QT_QPA_PLATFORM=offscreen build/resources/draw-navigator-pictures resources/pictures
 
+#include "PictureTool.h"
+
 #include <cstdio>
 #include <functional>
 #include <QGuiApplication>
@@ -116,33 +118,20 @@ void Function(const Grid& g) {
 
 bool Save(const QString& folder, const QString& name,
           const std::function<void(const Grid&)>& draw) {
-    for (const int scale : {1, 2}) {
-        QImage image(kSide * scale, kSide * scale, QImage::Format_ARGB32);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
+    return vellix::tools::SaveAtBothScales(folder, name, kSide, [&](QPainter& painter, int scale) {
         painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.scale(scale, scale);
         draw(Grid{painter, 1.0 / scale});
-        painter.end();
-        const QString path =
-            folder + u'/' + name + (scale > 1 ? QStringLiteral("@2x.png") : QStringLiteral(".png"));
-        if (!image.save(path, "PNG")) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-            return false;
-        }
-    }
-    return true;
+    });
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fputs("usage: draw-navigator-pictures FOLDER\n", stderr);
-        return 2;
-    }
-    const QString folder = QString::fromLocal8Bit(argv[1]);
+    const std::optional<QString> chosen =
+        vellix::tools::OutputFolder(argc, argv, "draw-navigator-pictures");
+    if (!chosen) return 2;
+    const QString folder = *chosen;
     const bool ok = Save(folder, QStringLiteral("FORMOPEN"), FormOpen) &&
                     Save(folder, QStringLiteral("FORMCLOSE"), FormClose) &&
                     Save(folder, QStringLiteral("MODULEOPEN"), Module) &&

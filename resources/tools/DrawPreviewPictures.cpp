@@ -14,6 +14,8 @@
 //   cmake --build build --target draw-preview-pictures
 //   QT_QPA_PLATFORM=offscreen build/resources/draw-preview-pictures resources/pictures
 
+#include "PictureTool.h"
+
 #include <cstdio>
 #include <functional>
 #include <QGuiApplication>
@@ -141,33 +143,20 @@ void Paging(QPainter& p, bool right, bool bar) {
 
 bool Save(const QString& folder, const QString& name, int side,
           const std::function<void(QPainter&)>& draw) {
-    for (const int scale : {1, 2}) {
-        QImage image(side * scale, side * scale, QImage::Format_ARGB32);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
+    return vellix::tools::SaveAtBothScales(folder, name, side, [&](QPainter& painter, int) {
         painter.setRenderHint(QPainter::Antialiasing, true);
-        painter.scale(scale, scale);
         draw(painter);
-        painter.end();
-        const QString path =
-            folder + u'/' + name + (scale > 1 ? QStringLiteral("@2x.png") : QStringLiteral(".png"));
-        if (!image.save(path, "PNG")) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-            return false;
-        }
-    }
-    return true;
+    });
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fputs("usage: draw-preview-pictures FOLDER\n", stderr);
-        return 2;
-    }
-    const QString folder = QString::fromLocal8Bit(argv[1]);
+    const std::optional<QString> chosen =
+        vellix::tools::OutputFolder(argc, argv, "draw-preview-pictures");
+    if (!chosen) return 2;
+    const QString folder = *chosen;
     using Draw = std::function<void(QPainter&)>;
     const struct {
         const char* name;

@@ -9,6 +9,8 @@
 //   cmake --build build --target draw-program-icon
 //   QT_QPA_PLATFORM=offscreen build/resources/draw-program-icon resources/icons
 
+#include "PictureTool.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -219,11 +221,10 @@ void DrawIcon(Surface& s, int side) {
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fputs("usage: draw-program-icon FOLDER\n", stderr);
-        return 2;
-    }
-    const QString folder = QString::fromLocal8Bit(argv[1]);
+    const std::optional<QString> chosen =
+        vellix::tools::OutputFolder(argc, argv, "draw-program-icon");
+    if (!chosen) return 2;
+    const QString folder = *chosen;
     for (const int side : {16, 22, 24, 32, 48, 64, 128, 256}) {
         QImage image(side, side, QImage::Format_ARGB32);
         image.fill(Qt::transparent);
@@ -232,10 +233,7 @@ int main(int argc, char** argv) {
             DrawIcon(surface, side);
         }
         const QString path = QStringLiteral("%1/vellix-%2.png").arg(folder).arg(side);
-        if (!image.save(path, "PNG")) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-            return 1;
-        }
+        if (!vellix::tools::SavePicture(image, path)) return 1;
     }
     SvgSurface svg;
     DrawIcon(svg, 256);

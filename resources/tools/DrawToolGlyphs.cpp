@@ -14,6 +14,8 @@
 //   cmake --build build --target draw-tool-glyphs
 //   QT_QPA_PLATFORM=offscreen build/resources/draw-tool-glyphs resources/pictures
 
+#include "PictureTool.h"
+
 #include <cstdio>
 #include <functional>
 #include <QFont>
@@ -287,32 +289,19 @@ void Ok(const Grid& g) {
 
 bool Save(const QString& folder, const QString& name,
           const std::function<void(const Grid&)>& draw) {
-    for (const int scale : {1, 2}) {
-        QImage image(kSide * scale, kSide * scale, QImage::Format_ARGB32);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        painter.scale(scale, scale);
+    return vellix::tools::SaveAtBothScales(folder, name, kSide, [&](QPainter& painter, int scale) {
         draw(Grid{painter, 1.0 / scale});
-        painter.end();
-        const QString path =
-            folder + u'/' + name + (scale > 1 ? QStringLiteral("@2x.png") : QStringLiteral(".png"));
-        if (!image.save(path, "PNG")) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-            return false;
-        }
-    }
-    return true;
+    });
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fputs("usage: draw-tool-glyphs FOLDER\n", stderr);
-        return 2;
-    }
-    const QString folder = QString::fromLocal8Bit(argv[1]);
+    const std::optional<QString> chosen =
+        vellix::tools::OutputFolder(argc, argv, "draw-tool-glyphs");
+    if (!chosen) return 2;
+    const QString folder = *chosen;
     const bool ok = Save(folder, QStringLiteral("GLYPH_OPEN"), Open) &&
                     Save(folder, QStringLiteral("GLYPH_PAGE"), Page) &&
                     Save(folder, QStringLiteral("GLYPH_FONTS"), Fonts) &&
