@@ -2,6 +2,8 @@
 
 #include "gui/controls/Gauge.h"
 
+#include "gui/PaintCounter.h"
+
 #include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QEvent>
@@ -11,18 +13,7 @@ using namespace vellix;
 
 namespace {
 
-// Counts the paints a widget receives.
-class PaintCounter : public QObject {
-public:
-    explicit PaintCounter(QWidget& widget) { widget.installEventFilter(this); }
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) ++count;
-        return false;
-    }
-};
+using test::PaintCounter;
 
 QColor Pixel(TcGauge& gauge, int x, int y) {
     return gauge.grab().toImage().pixelColor(x, y);

@@ -3,6 +3,7 @@
 #include "gui/controls/PanelClock.h"
 
 #include "gui/controls/KeyboardLocks.h"
+#include "gui/PaintCounter.h"
 
 #include <gtest/gtest.h>
 #include <QCoreApplication>
@@ -13,17 +14,7 @@ using namespace vellix;
 
 namespace {
 
-class PaintCounter : public QObject {
-public:
-    explicit PaintCounter(QWidget& widget) { widget.installEventFilter(this); }
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) ++count;
-        return false;
-    }
-};
+using test::PaintCounter;
 
 // A panel whose time, locks and figures are whatever the test says.
 struct ClockPanel : ::testing::Test {
