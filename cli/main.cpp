@@ -172,7 +172,9 @@ int Run(const cli::Options& options, const QString& settingsPath) {
     }
     WarnWithoutLiberationFonts();
     const std::unique_ptr<TSourceCodePrint> engine = NewEngine(settingsPath);
-    BuildJob(*engine, job, {progress.get(), progress.get()});
+    // Only the outline reads the lines again.
+    BuildJob(*engine, job, {progress.get(), progress.get()}, DefaultPageFont(),
+             options.outline ? TLinesAfterBuild::Keep : TLinesAfterBuild::Release);
     if (progress) progress->Finish();
     if (options.outline) return ShowOutline(options, job, &engine->Outline);
     return Report(Deliver(options, *engine, job.JobTitle));

@@ -55,8 +55,27 @@ void BuildText(TSourceCodePrint& engine, const QStringList& lines, const TBuildR
     engine.ReleaseBrackets();
 }
 
+namespace {
+void BuildJobLines(TSourceCodePrint& engine, TPrintJob& job, const TBuildReporting& reporting,
+                   const TFont& pageFont, TLinesAfterBuild after) {
+    engine.SetPageSize(pageFont, TPen{}, TBrush{});
+    if (job.Kind == TJobKind::jkClipboard) {
+        engine.ProcName = kClipboardProcName;
+        engine.FileName = kClipboardFileName;
+    } else {
+        engine.FileName = job.Path;
+    }
+    const TReports reports(&engine.Outline);
+    if (after == TLinesAfterBuild::Release)
+        engine.BuildLinesReleasing(reporting.Gauge, job.Lines, reports);
+    else
+        engine.BuildLines(reporting.Gauge, job.Lines, reports);
+    engine.ReleaseBrackets();
+}
+} // namespace
+
 void BuildJob(TSourceCodePrint& engine, TPrintJob& job, const TBuildReporting& reporting,
-              const TFont& pageFont) {
+              const TFont& pageFont, TLinesAfterBuild after) {
     switch (job.Kind) {
     case TJobKind::jkNone:
         return;
@@ -64,10 +83,8 @@ void BuildJob(TSourceCodePrint& engine, TPrintJob& job, const TBuildReporting& r
         if (job.Model) BuildProject(engine, *job.Model, reporting, pageFont);
         return;
     case TJobKind::jkFile:
-        BuildFileLines(engine, job.Path, job.Lines, reporting, pageFont);
-        return;
     case TJobKind::jkClipboard:
-        BuildText(engine, job.Lines, reporting, pageFont);
+        BuildJobLines(engine, job, reporting, pageFont, after);
         return;
     }
 }

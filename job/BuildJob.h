@@ -15,6 +15,7 @@ namespace vellix {
 class TProgressGauge;
 class TSourceCodePrint;
 class TSourceMgt;
+class TSourceLines;
 class TStatusSink;
 struct TPrintJob;
 
@@ -47,9 +48,15 @@ void BuildFileLines(TSourceCodePrint& engine, const QString& path, const QString
 void BuildText(TSourceCodePrint& engine, const QStringList& lines, const TBuildReporting& reporting,
                const TFont& pageFont = DefaultPageFont());
 
+// What becomes of a file's or a text's lines once they are laid out: kept for another
+// build, or let go of as the build goes, for a caller that builds once (the command line),
+// so that a big file's text and its pages are not held at once.
+enum class TLinesAfterBuild { Keep, Release };
+
 // Lays the job out on the engine: a project's marked files and procedures (with the reports
 // its settings ask for), a file's or a text's lines whole. The engine should be fresh.
 void BuildJob(TSourceCodePrint& engine, TPrintJob& job, const TBuildReporting& reporting,
-              const TFont& pageFont = DefaultPageFont());
+              const TFont& pageFont = DefaultPageFont(),
+              TLinesAfterBuild after = TLinesAfterBuild::Keep);
 
 } // namespace vellix

@@ -5,6 +5,7 @@
 #include "platform/files/PathNames.h"
 #include "platform/MessageSink.h"
 #include "platform/settings/IniFile.h"
+#include "platform/text/LineDecoding.h"
 #include "platform/text/TextFile.h"
 
 #include <QFile>
@@ -32,8 +33,14 @@ struct TCollectedMessages final : TMessageSink {
     }
 };
 
-QStringList LinesOf(QByteArrayView bytes) {
-    return SplitLines(SourceCodePage().Decode(bytes));
+// What stands between two clipboard texts of one job.
+const QStringList& TextSeparator() {
+    static const QStringList separator{QString(), QStringLiteral("**********"), QString()};
+    return separator;
+}
+
+TSourceLines LinesOf(QByteArrayView bytes) {
+    return DecodeLines(bytes, SourceCodePage());
 }
 
 TJobResult OpenProject(const QString& path, const TOpenContext& context, TPrintJob& job) {
@@ -69,7 +76,7 @@ TJobResult OpenSingleFile(const QString& path, TPrintJob& job) {
     return {};
 }
 
-void MakeTextJob(QStringList lines, TPrintJob& job) {
+void MakeTextJob(TSourceLines lines, TPrintJob& job) {
     job = TPrintJob{};
     job.Kind = TJobKind::jkClipboard;
     job.JobTitle = kClipboardJobTitle;
@@ -142,7 +149,7 @@ TJobResult OpenText(QByteArrayView bytes, TPrintJob& job, const TCodePage& codeP
 }
 
 void OpenClipboardText(const QString& text, TPrintJob& job) {
-    MakeTextJob(SplitLines(text), job);
+    MakeTextJob(SplitSourceLines(text), job);
 }
 
 void AppendClipboardText(const QString& text, TPrintJob& job) {
@@ -150,11 +157,13 @@ void AppendClipboardText(const QString& text, TPrintJob& job) {
         OpenClipboardText(text, job);
         return;
     }
-    AppendTextLines(job.Lines, SplitLines(text));
+    for (const QString& line : TextSeparator())
+        job.Lines.Append(line);
+    job.Lines.Append(SplitSourceLines(text));
 }
 
 void AppendTextLines(QStringList& lines, const QStringList& text) {
-    lines << QString() << QStringLiteral("**********") << QString();
+    lines << TextSeparator();
     lines << text;
 }
 

@@ -26,7 +26,7 @@ const TSourceMgt* OutlineModel(TPrintJob& job, std::unique_ptr<TSourceMgt>& hold
     }
     // A text has no file; the outline names it the way the command line reads it.
     file->Path = job.Kind == TJobKind::jkClipboard ? QStringLiteral("-") : job.Path;
-    file->Lines = std::make_unique<QStringList>(job.Lines);
+    file->Lines = std::make_unique<QStringList>(job.Lines.ToList());
     file->Loaded = true;
     holder->AddFile(std::move(file));
     holder->Analyze(nullptr, nullptr);

@@ -5,6 +5,7 @@
 
 #include "model/ProjectFile.h"
 #include "model/SourceMgt.h"
+#include "platform/text/SourceLines.h"
 
 #include <cstdint>
 #include <memory>
@@ -30,7 +31,7 @@ struct TPrintJob {
     // A project's files and procedures with their print marks.
     std::unique_ptr<TSourceMgt> Model;
     // A single file's or a text's lines.
-    QStringList Lines;
+    TSourceLines Lines;
     // Entries of a project that cannot be printed (missing, not text, libraries).
     std::vector<TLeftOutEntry> LeftOut;
 };

@@ -10,6 +10,7 @@
 #include "platform/Progress.h"
 #include "platform/Rounding.h"
 #include "platform/text/TextFile.h"
+#include "platform/text/SourceLines.h"
 #include "platform/Yield.h"
 #include "render/VirtCanvas.h"
 
@@ -224,10 +225,11 @@ void TSourceCodePrint::BuildFile(const QString& fileName, TProgressGauge* gauge,
     BuildLines(gauge, lines, reports);
 }
 
-void TSourceCodePrint::BuildLines(TProgressGauge* gauge, const QStringList& lines,
-                                  const TReportPages& reports) {
+template <class LineAt>
+void TSourceCodePrint::BuildLinesFrom(TProgressGauge* gauge, int count, LineAt lineAt,
+                                      const TReportPages& reports) {
     SetGauge(gauge, 0);
-    PrepareLineNumbers(lines.size());
+    PrepareLineNumbers(count);
     if (Settings.TitlePage) {
         TitlePage(reports);
         NameCurrentPage();
@@ -235,12 +237,37 @@ void TSourceCodePrint::BuildLines(TProgressGauge* gauge, const QStringList& line
     DrawPageFrame();
     X = LeftColumnX;
     Y = TopY;
-    const int count = static_cast<int>(lines.size());
     for (LineIndex = 0; LineIndex < count; ++LineIndex)
-        LayOutLine(lines[LineIndex], count, nullptr, gauge);
+        LayOutLine(lineAt(LineIndex), count, nullptr, gauge);
     if (Settings.AnyBracket) DrawBrackets();
     SettlePageCount();
     SetGauge(gauge, 100);
+}
+
+void TSourceCodePrint::BuildLines(TProgressGauge* gauge, const QStringList& lines,
+                                  const TReportPages& reports) {
+    BuildLinesFrom(
+        gauge, static_cast<int>(lines.size()), [&](int i) -> const QString& { return lines[i]; },
+        reports);
+}
+
+void TSourceCodePrint::BuildLines(TProgressGauge* gauge, const TSourceLines& lines,
+                                  const TReportPages& reports) {
+    BuildLinesFrom(
+        gauge, static_cast<int>(lines.size()), [&](int i) { return lines.At(i); }, reports);
+}
+
+void TSourceCodePrint::BuildLinesReleasing(TProgressGauge* gauge, TSourceLines& lines,
+                                           const TReportPages& reports) {
+    BuildLinesFrom(
+        gauge, static_cast<int>(lines.size()),
+        [&](int i) {
+            QString line = lines.At(i);
+            lines.ReleaseBefore(i);
+            return line;
+        },
+        reports);
+    lines = TSourceLines();
 }
 
 } // namespace vellix

@@ -24,6 +24,7 @@ class TAdvanceMeasure;
 class TProgressGauge;
 class TSourceMgt;
 class TStatusSink;
+class TSourceLines;
 class TVirtCanvas;
 struct TSourceFile;
 
@@ -60,7 +61,7 @@ public:
     TListingOutline Outline;
 
     int BracketCount() const { return static_cast<int>(Brackets.size()); }
-    void ReleaseBrackets() { Brackets.clear(); }
+    void ReleaseBrackets() { std::vector<TBracketRecord>().swap(Brackets); }
 
     // Reads the settings file into Settings and sets the first page's orientation.
     bool LoadSettings(const QString& iniPath);
@@ -77,6 +78,11 @@ public:
     // One list of lines (clipboard text: set ProcName and FileName first); the title page as
     // BuildFile.
     void BuildLines(TProgressGauge* gauge, const QStringList& lines, const TReportPages& reports);
+    void BuildLines(TProgressGauge* gauge, const TSourceLines& lines, const TReportPages& reports);
+    // The same, letting go of the lines as they are laid out: for a caller that builds once
+    // and wants the room for the pages.
+    void BuildLinesReleasing(TProgressGauge* gauge, TSourceLines& lines,
+                             const TReportPages& reports);
 
     // Steps the companion features call.
     void DrawPageFrame();
@@ -97,6 +103,9 @@ public:
     TPageBox PageBox() const;
 
 private:
+    template <class LineAt>
+    void BuildLinesFrom(TProgressGauge* gauge, int count, LineAt lineAt,
+                        const TReportPages& reports);
     void LayOutLine(const QString& line, int count, TSourceFile* file, TProgressGauge* gauge);
     void ProcedureHeadSteps();
     void RuleBeforeProcedure();

@@ -22,7 +22,7 @@ void TListingOutline::AddProcedure(const QString& name, const TListingPlace& at,
     if (name.isEmpty()) return;
     if (files_.empty()) files_.push_back({nullptr, QString(), at, {}});
     files_.back().Procs.push_back({name, at, proc, line});
-    unlinked_[{name, shownPage}].push_back(at);
+    unlinked_[{name, shownPage}].Places.push_back(at);
 }
 
 TSheetLabel& TListingOutline::SheetEntry(int sheet) {
@@ -52,9 +52,10 @@ void TListingOutline::LinkToProcedure(int sheet, const TRect& area, const QStrin
                                       int shownPage) {
     const auto found = unlinked_.find({name, shownPage});
     // A procedure the layout never reached (its head was not found) has no place to go to.
-    if (found == unlinked_.end() || found->second.empty()) return;
-    links_.push_back({sheet, area, found->second.front()});
-    found->second.pop_front();
+    if (found == unlinked_.end()) return;
+    TPlaces& places = found->second;
+    if (places.Linked >= places.Places.size()) return;
+    links_.push_back({sheet, area, places.Places[places.Linked++]});
 }
 
 TSheetLabel TListingOutline::Sheet(int sheet) const {

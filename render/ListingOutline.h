@@ -13,7 +13,6 @@
 #include "platform/drawing/Geometry.h"
 
 #include <cstdint>
-#include <deque>
 #include <map>
 #include <QString>
 #include <utility>
@@ -101,8 +100,14 @@ private:
     std::vector<TOutlineFile> files_;
     std::vector<TOutlineLink> links_;
     std::vector<TSheetLabel> sheets_;
-    // Procedures not yet named by an index entry, by name and shown page, in layout order.
-    std::map<std::pair<QString, int>, std::deque<TListingPlace>> unlinked_;
+    // The places of the procedures by name and shown page, in layout order, and how many of
+    // them index entries have named so far. A vector, not a queue: a big listing has a
+    // hundred thousand of these, nearly all with one place.
+    struct TPlaces {
+        std::vector<TListingPlace> Places;
+        std::size_t Linked = 0;
+    };
+    std::map<std::pair<QString, int>, TPlaces> unlinked_;
 };
 
 } // namespace vellix

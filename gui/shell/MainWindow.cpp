@@ -365,7 +365,7 @@ void TfrmMain::OpenSourceFile() {
         ShowError(RefusalText(CurrentFile));
         return;
     }
-    OpenSingleFile(std::move(job.Lines));
+    OpenSingleFile(job.Lines.ToList());
 }
 
 void TfrmMain::OpenProject() {

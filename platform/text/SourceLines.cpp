@@ -1,0 +1,108 @@
+#include "platform/text/SourceLines.h"
+
+namespace vellix {
+
+namespace {
+bool AllLatin1(QStringView text) {
+    for (const QChar c : text)
+        if (c.unicode() > 0xFF) return false;
+    return true;
+}
+} // namespace
+
+TSourceLines::TSourceLines(std::initializer_list<QString> lines) {
+    for (const QString& line : lines)
+        Append(line);
+}
+
+TSourceLines::TSourceLines(const QStringList& lines) {
+    for (const QString& line : lines)
+        Append(line);
+}
+
+TSourceLines::TBlock& TSourceLines::WritableBlock() {
+    if (count_ % kBlockLines == 0) {
+        // The finished block gives back the room its texts grew into.
+        if (!blocks_.empty() && blocks_.back()) {
+            blocks_.back()->Narrow.squeeze();
+            blocks_.back()->Wide.squeeze();
+        }
+        blocks_.push_back(std::make_unique<TBlock>());
+        blocks_.back()->Places.reserve(kBlockLines);
+    }
+    return *blocks_.back();
+}
+
+void TSourceLines::Append(QStringView line) {
+    TBlock& block = WritableBlock();
+    TPlace place;
+    place.Length = static_cast<std::uint32_t>(line.size());
+    if (AllLatin1(line)) {
+        place.Offset = static_cast<std::uint32_t>(block.Narrow.size());
+        const qsizetype at = block.Narrow.size();
+        block.Narrow.resize(at + line.size());
+        char* out = block.Narrow.data() + at;
+        for (const QChar c : line)
+            *out++ = static_cast<char>(c.unicode());
+    } else {
+        place.Wide = 1;
+        place.Offset = static_cast<std::uint32_t>(block.Wide.size());
+        block.Wide.append(line);
+    }
+    block.Places.push_back(place);
+    ++count_;
+}
+
+void TSourceLines::AppendLatin1(QByteArrayView line) {
+    TBlock& block = WritableBlock();
+    TPlace place;
+    place.Length = static_cast<std::uint32_t>(line.size());
+    place.Offset = static_cast<std::uint32_t>(block.Narrow.size());
+    block.Narrow.append(line.data(), line.size());
+    block.Places.push_back(place);
+    ++count_;
+}
+
+void TSourceLines::Append(const TSourceLines& lines) {
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        Append(lines.At(i));
+}
+
+QString TSourceLines::At(qsizetype i) const {
+    if (i < 0 || i >= count_) return {};
+    const auto& block = blocks_[static_cast<std::size_t>(i / kBlockLines)];
+    if (!block) return {};
+    const TPlace place = block->Places[static_cast<std::size_t>(i % kBlockLines)];
+    if (place.Wide) return block->Wide.mid(place.Offset, place.Length);
+    return QString::fromLatin1(block->Narrow.constData() + place.Offset, place.Length);
+}
+
+void TSourceLines::ReleaseBefore(qsizetype i) {
+    const qsizetype whole = std::min(i, count_) / kBlockLines;
+    for (qsizetype b = 0; b < whole; ++b)
+        blocks_[static_cast<std::size_t>(b)].reset();
+}
+
+QStringList TSourceLines::ToList() const {
+    QStringList list;
+    list.reserve(count_);
+    for (qsizetype i = 0; i < count_; ++i)
+        list.append(At(i));
+    return list;
+}
+
+bool operator==(const TSourceLines& a, const TSourceLines& b) {
+    if (a.size() != b.size()) return false;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (a.At(i) != b.At(i)) return false;
+    return true;
+}
+
+bool operator==(const TSourceLines& a, const QStringList& b) {
+    if (a.size() != b.size()) return false;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (a.At(i) != b[i]) return false;
+    return true;
+}
+
+} // namespace vellix
