@@ -5,6 +5,7 @@
 #include "layout/SourceCodePrint.h"
 #include "model/SourceModel.h"
 #include "platform/Rounding.h"
+#include "platform/text/Pos.h"
 #include "render/VirtCanvas.h"
 
 namespace vellix {
@@ -70,7 +71,10 @@ void TSourceCodePrint::DrawFileSeparator(const TSourceFile& file) {
 
 bool TSourceCodePrint::CommentDelimiterRule(const QString& line) {
     const QString& delimiter = Settings.CommentDelimiter;
-    if (delimiter.isEmpty() || !line.contains(delimiter.repeated(5))) return false;
+    // Most lines do not hold the delimiter at all; those are told without making the rule.
+    if (delimiter.isEmpty() || !Contains(line, delimiter) ||
+        !Contains(line, delimiter.repeated(5)))
+        return false;
     Canvas().MoveTo(X, Y);
     Canvas().LineTo(RuleEnd(5), Y);
     Y += CodeLineHeight + 5;

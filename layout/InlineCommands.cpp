@@ -86,7 +86,7 @@ bool TSourceCodePrint::HandleInlineCommand(const QString& line) {
     bool consumed = false;
     // A line without the marker holds no command; most lines are such, so the commands are
     // not looked for one by one there.
-    const bool marked = marker.isEmpty() || line.contains(marker);
+    const bool marked = marker.isEmpty() || Contains(line, marker);
     // Every command found is carried out, in this order.
     static const QStringView words[] = {u"SECTION",  u"TITLE",       u"PAGE",      u"SKIP",
                                         u"FORMAT",   u"CIRCLENOTES", u"RECTNOTES", u"HALF",

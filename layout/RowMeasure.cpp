@@ -14,9 +14,10 @@ int TRowMeasure::TextWidth(QStringView text) const {
 int TRowMeasure::FittingPrefix(QStringView text, int maxWidth) const {
     if (maxWidth <= 0) return -1;
     double sum = 0;
+    const double narrower = TAdvanceMeasure::SurelyNarrower(maxWidth);
     for (qsizetype i = 0; i < text.size(); ++i) {
         sum += Advance(i, text[i].unicode());
-        if (Round(sum) >= maxWidth) return static_cast<int>(i);
+        if (sum >= narrower && Round(sum) >= maxWidth) return static_cast<int>(i);
     }
     return static_cast<int>(text.size());
 }

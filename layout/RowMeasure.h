@@ -31,7 +31,7 @@ public:
 
 private:
     double Advance(qsizetype at, char16_t c) const {
-        return at < split_ ? first_.Advance(c) : second_.Advance(c);
+        return at < split_ ? first_.AdvanceOf(c) : second_.AdvanceOf(c);
     }
 
     const TAdvanceMeasure& first_;

@@ -13,6 +13,15 @@ public:
 
     // The horizontal advance of one character, in (fractional) device units.
     virtual double Advance(char16_t c) const = 0;
+    // The same, without a call for a Latin-1 character already measured: a listing asks
+    // for a few million advances, nearly all of them of the same hundred characters.
+    double AdvanceOf(char16_t c) const {
+        if (latin_ && c < kLatinSize) {
+            const double known = latin_[c];
+            if (known >= 0) return known;
+        }
+        return Advance(c);
+    }
 
     int TextWidth(QStringView text) const;
 
@@ -23,6 +32,15 @@ public:
 
     // True when the whole text is narrower than maxWidth.
     bool Fits(QStringView text, int maxWidth) const;
+
+    // A sum of advances below this never rounds to maxWidth or more.
+    static double SurelyNarrower(int maxWidth) { return maxWidth - 0.5 - 1e-9; }
+
+protected:
+    static constexpr char16_t kLatinSize = 256;
+    // A measure that keeps the advances of Latin-1 characters (negative while not measured)
+    // shows them here, so AdvanceOf can read them directly.
+    const double* latin_ = nullptr;
 };
 
 } // namespace vellix

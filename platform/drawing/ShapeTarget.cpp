@@ -46,23 +46,25 @@ void TShapeTarget::PaintShape(const QPainterPath& fill, const QPainterPath& outl
     StrokePath(outline, false);
 }
 
+void TShapeTarget::StrokeLine(const QLineF& line, bool roundEnds) {
+    QPainterPath path;
+    path.moveTo(line.p1());
+    path.lineTo(line.p2());
+    StrokePath(path, roundEnds);
+}
+
 void TShapeTarget::LineTo(int x, int y) {
     const TPoint from = penPos_;
     penPos_ = {x, y};
     if (!CanDraw() || pen_.Style == TPenStyle::Clear) return;
     const QLineF centre = LineCentre(from, penPos_);
     if (centre.isNull()) return;
-    QPainterPath path;
     if (pen_.Width > 1) {
         // A wide pen is centred on the line and has round ends, as on the old device.
-        path.moveTo(from.X + 0.5, from.Y + 0.5);
-        path.lineTo(x + 0.5, y + 0.5);
-        StrokePath(path, true);
+        StrokeLine(QLineF(from.X + 0.5, from.Y + 0.5, x + 0.5, y + 0.5), true);
         return;
     }
-    path.moveTo(centre.p1());
-    path.lineTo(centre.p2());
-    StrokePath(path, false);
+    StrokeLine(centre, false);
 }
 
 void TShapeTarget::Rectangle(int x1, int y1, int x2, int y2) {

@@ -50,6 +50,10 @@ protected:
     virtual void FillPath(const QPainterPath& area) = 0;
     // Strokes with the pen (nothing for a clear one), dashed for a styled 1-unit pen.
     virtual void StrokePath(const QPainterPath& path, bool roundEnds) = 0;
+    // One straight line, as StrokePath strokes a path of it; a target that can draw it
+    // without making a path (a listing draws tens of thousands of rules and brackets)
+    // does so.
+    virtual void StrokeLine(const QLineF& line, bool roundEnds);
 
     // The pen's width in logical units, at least one device pixel.
     double StrokeWidth() const;

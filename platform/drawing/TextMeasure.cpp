@@ -44,7 +44,8 @@ const TTextMetrics& TTextMetrics::For(const TFont& font) {
 
 TTextMetrics::TTextMetrics(const TFont& font) : metrics_(DrawingFont(font)) {
     cellHeight_ = static_cast<int>(Round(metrics_.ascent() + metrics_.descent()));
-    latin_.fill(-1);
+    latinAdvances_.fill(-1);
+    latin_ = latinAdvances_.data();
 }
 
 double TTextMetrics::Measure(char16_t c) const {
@@ -55,8 +56,8 @@ double TTextMetrics::Measure(char16_t c) const {
 }
 
 double TTextMetrics::Advance(char16_t c) const {
-    if (c < latin_.size()) {
-        double& slot = latin_[c];
+    if (c < latinAdvances_.size()) {
+        double& slot = latinAdvances_[c];
         if (slot < 0) slot = Measure(c);
         return slot;
     }

@@ -26,6 +26,9 @@ public:
     static const TTextMetrics& For(const TFont& font);
 
     explicit TTextMetrics(const TFont& font);
+    // Shared by reference only: the base class points into this object's own table.
+    TTextMetrics(const TTextMetrics&) = delete;
+    TTextMetrics& operator=(const TTextMetrics&) = delete;
 
     // The advance of one character, fractional.
     double Advance(char16_t c) const override;
@@ -39,7 +42,7 @@ private:
 
     QFontMetricsF metrics_;
     int cellHeight_ = 0;
-    mutable std::array<double, 256> latin_;
+    mutable std::array<double, kLatinSize> latinAdvances_;
     mutable QHash<char16_t, double> other_;
 };
 

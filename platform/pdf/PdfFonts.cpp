@@ -23,10 +23,6 @@ std::int32_t Pack(const TPdfGlyph& glyph) {
     return ((glyph.Resource + 1) << 17) | (glyph.Mapped ? 1 << 16 : 0) | glyph.Glyph;
 }
 
-TPdfGlyph Unpack(std::int32_t packed) {
-    return {(packed >> 17) - 1, static_cast<std::uint16_t>(packed & 0xFFFF),
-            (packed & (1 << 16)) != 0};
-}
 
 QString FromCodePoint(char32_t c) {
     return QString::fromUcs4(&c, 1);
@@ -131,6 +127,7 @@ TPdfTextFont& TPdfFonts::For(const TFont& font) {
         slot = std::make_unique<TPdfTextFont>();
         TPdfTextFont& text = *slot;
         text.Font = DrawingFont(font);
+        text.Metrics = &TTextMetrics::For(font);
         const QRawFont raw = QRawFont::fromFont(text.Font);
         text.PixelSize = raw.pixelSize() > 0 ? raw.pixelSize() : text.Font.pixelSize();
         text.Face = FaceFor(raw);
@@ -219,11 +216,11 @@ TPdfGlyph TPdfFonts::Resolve(TPdfTextFont& font, char32_t c) {
     return Claim(font.Face, font.PixelSize, 0, c);
 }
 
-TPdfGlyph TPdfFonts::Glyph(TPdfTextFont& font, char32_t c) {
+TPdfGlyph TPdfFonts::FindGlyph(TPdfTextFont& font, char32_t c) {
     if (c < font.Latin.size()) {
         std::int32_t& slot = font.Latin[c];
         if (slot == kUnknown) slot = Pack(Resolve(font, c));
-        return Unpack(slot);
+        return UnpackGlyph(slot);
     }
     auto it = font.Other.find(c);
     if (it == font.Other.end()) it = font.Other.insert(c, Resolve(font, c));

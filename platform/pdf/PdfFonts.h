@@ -39,9 +39,20 @@ struct TPdfGlyph {
     bool Mapped = true;
 };
 
+// A glyph as the Latin-1 table of a font keeps it: resource + 1, the mapped bit and the code
+// in one word; negative while the character has not been looked up.
+inline TPdfGlyph UnpackGlyph(std::int32_t packed) {
+    return {(packed >> 17) - 1, static_cast<std::uint16_t>(packed & 0xFFFF),
+            (packed & (1 << 16)) != 0};
+}
+
+class TTextMetrics;
+
 // A font of the drawing, resolved once.
 struct TPdfTextFont {
     QFont Font;
+    // Its measure: the advances the layout placed its characters by.
+    const TTextMetrics* Metrics = nullptr;
     int Face = 0; // the face the font resolved to
     double PixelSize = 0;
     bool SyntheticBold = false;   // bold asked for, the face is not
@@ -69,7 +80,10 @@ public:
     TPdfTextFont& For(const TFont& font);
 
     // The glyph that draws the character; marks it used.
-    TPdfGlyph Glyph(TPdfTextFont& font, char32_t c);
+    TPdfGlyph Glyph(TPdfTextFont& font, char32_t c) {
+        if (c < font.Latin.size() && font.Latin[c] >= 0) return UnpackGlyph(font.Latin[c]);
+        return FindGlyph(font, c);
+    }
 
     // Gives the glyph its width in its resource, from the advance the layout measured, the
     // first time the glyph is placed; returns the advance a PDF reader will move by, in
@@ -94,6 +108,7 @@ private:
     // The resource of the face at that size; `block` is the Type 3 font of an outlined
     // face, -1 for a TrueType face.
     int ResourceFor(int face, double pixelSize, int block);
+    TPdfGlyph FindGlyph(TPdfTextFont& font, char32_t c);
     TPdfGlyph Resolve(TPdfTextFont& font, char32_t c);
     std::uint16_t FaceGlyph(TFace& face, char32_t c);
     TPdfGlyph Claim(int face, double pixelSize, std::uint16_t glyph, char32_t c);

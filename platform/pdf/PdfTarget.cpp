@@ -20,21 +20,32 @@ constexpr int kRoundCap = 1;
 // The slant Qt gives a face that has no italic of its own.
 constexpr double kSyntheticSlant = 0.2126;
 
-void AppendByte(std::string& out, char byte) {
+// Two bytes at most for each byte of a code, once escaped.
+constexpr std::size_t kEscapedBytes = 2;
+
+char* PutByte(char* out, char byte) {
     if (byte == '(' || byte == ')' || byte == '\\') {
-        out.push_back('\\');
-        out.push_back(byte);
+        *out++ = '\\';
+        *out++ = byte;
     } else if (byte == '\r') {
         // A bare CR inside a string reads back as LF.
-        out.append("\\r");
+        *out++ = '\\';
+        *out++ = 'r';
     } else {
-        out.push_back(byte);
+        *out++ = byte;
     }
+    return out;
 }
 
-void AppendCode(std::string& out, std::uint16_t code, int bytes) {
-    if (bytes == 2) AppendByte(out, static_cast<char>(code >> 8));
-    AppendByte(out, static_cast<char>(code & 0xFF));
+char* PutCode(char* out, std::uint16_t code, int bytes) {
+    if (bytes == 2) out = PutByte(out, static_cast<char>(code >> 8));
+    return PutByte(out, static_cast<char>(code & 0xFF));
+}
+
+// Room at the end of `bytes` for `glyphs` codes; where to write the next one.
+char* MakeRoom(std::string& bytes, std::size_t used, std::size_t glyphs, int codeBytes) {
+    bytes.resize(used + glyphs * kEscapedBytes * static_cast<std::size_t>(codeBytes));
+    return bytes.data() + used;
 }
 
 } // namespace
@@ -164,6 +175,14 @@ void TPdfTarget::Emit(const TShape& shape) {
         out_.Real(box.height()) << " re\n";
         return;
     }
+    if (shape.Line) {
+        // What a path of one line gives below: no closing, as its ends differ.
+        out_.Real(shape.Line->x1()) << ' ';
+        out_.Real(shape.Line->y1()) << " m\n";
+        out_.Real(shape.Line->x2()) << ' ';
+        out_.Real(shape.Line->y2()) << " l\n";
+        return;
+    }
     const QPainterPath& path = *shape.Path;
     QPointF start;
     QPointF last;
@@ -225,6 +244,19 @@ void TPdfTarget::FillWithBrush(const TShape& shape) {
 }
 
 void TPdfTarget::StrokePath(const QPainterPath& path, bool roundEnds) {
+    Stroke(TShape{nullptr, &path, nullptr}, roundEnds);
+}
+
+void TPdfTarget::StrokeLine(const QLineF& line, bool roundEnds) {
+    // A line whose ends meet is a path that closes; the path's own rules handle it.
+    if (line.p1() == line.p2()) {
+        TShapeTarget::StrokeLine(line, roundEnds);
+        return;
+    }
+    Stroke(TShape{nullptr, nullptr, &line}, roundEnds);
+}
+
+void TPdfTarget::Stroke(const TShape& shape, bool roundEnds) {
     const int cap = roundEnds ? kRoundCap : kFlatCap;
     if (pen_.Style == TPenStyle::Clear) return;
     EndText();
@@ -232,7 +264,6 @@ void TPdfTarget::StrokePath(const QPainterPath& path, bool roundEnds) {
     // Styled pens wider than one unit drew solid on the old device.
     const std::vector<double> dashes =
         pen_.Width <= 1 ? DashesOf(pen_.Style) : std::vector<double>{};
-    const TShape shape{nullptr, &path};
     if (!dashes.empty() && mode_ == TBackgroundMode::Opaque) {
         LineStyle(width, cap, {});
         StrokeColor(kWhite);
@@ -249,7 +280,7 @@ void TPdfTarget::TextOut(int x, int y, const QString& text) {
     if (!page_ || text.isEmpty()) return;
     TPdfFonts& fonts = document_.Fonts();
     TPdfTextFont& font = fonts.For(font_);
-    const TTextMetrics& metrics = TTextMetrics::For(font_);
+    const TTextMetrics& metrics = *font.Metrics;
 
     // Each character at the advance the layout measured it with; a pair of surrogates is
     // one glyph that moves by both halves.
@@ -259,15 +290,18 @@ void TPdfTarget::TextOut(int x, int y, const QString& text) {
     // Leading blanks draw nothing: the first glyph is placed where they end. A third of a
     // listing's glyphs are indentation, and a reader that copies the text with its layout
     // still finds the indentation in the glyphs' positions.
+    const QChar* chars = text.constData();
+    const qsizetype length = text.size();
     qsizetype first = 0;
-    for (; first < text.size() && text[first] == u' '; ++first)
-        pen += metrics.Advance(u' ');
-    for (qsizetype i = first; i < text.size(); ++i) {
-        char32_t c = text[i].unicode();
-        double advance = metrics.Advance(text[i].unicode());
-        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-            c = QChar::surrogateToUcs4(text[i], text[i + 1]);
-            advance += metrics.Advance(text[i + 1].unicode());
+    for (; first < length && chars[first] == u' '; ++first)
+        pen += metrics.AdvanceOf(u' ');
+    for (qsizetype i = first; i < length; ++i) {
+        const char16_t unit = chars[i].unicode();
+        char32_t c = unit;
+        double advance = metrics.AdvanceOf(unit);
+        if (QChar::isHighSurrogate(unit) && i + 1 < length && chars[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(chars[i], chars[i + 1]);
+            advance += metrics.AdvanceOf(chars[i + 1].unicode());
             ++i;
         }
         const TPdfGlyph glyph = fonts.Glyph(font, c);
@@ -296,7 +330,7 @@ void TPdfTarget::TextOut(int x, int y, const QString& text) {
     if (mode_ == TBackgroundMode::Opaque) {
         EndText();
         const QRectF cell(ox, oy, metrics.TextWidth(text), metrics.TextHeight());
-        Fill(TShape{&cell, nullptr}, kWhite);
+        Fill(TShape{&cell, nullptr, nullptr}, kWhite);
     }
     // Text that the glyphs cannot give back (a character no face has, or a glyph that
     // stands for another character) carries its own text for searching and copying.
@@ -351,22 +385,25 @@ void TPdfTarget::Glyphs(const TPdfTextFont& font, double x, double baseline) {
         // shift brings it back.
         run_.Clear();
         std::string& bytes = run_.Data();
-        bytes.reserve(2 + 2 * static_cast<std::size_t>(codeBytes) * (placed_.size() - i));
         bytes.push_back('(');
+        char* out = MakeRoom(bytes, bytes.size(), placed_.size() - i, codeBytes);
         bool shifted = false;
         double reader = placed_[i].X;
         for (; i < placed_.size() && placed_[i].Resource == resource; ++i) {
             const double drift = reader - placed_[i].X;
             if (std::abs(drift) > 1e-4) {
+                bytes.resize(static_cast<std::size_t>(out - bytes.data()));
                 bytes.push_back(')');
                 run_.Real(drift * 1000 / size);
                 bytes.push_back('(');
+                out = MakeRoom(bytes, bytes.size(), placed_.size() - i, codeBytes);
                 shifted = true;
                 reader = placed_[i].X;
             }
-            AppendCode(bytes, placed_[i].Glyph, codeBytes);
+            out = PutCode(out, placed_[i].Glyph, codeBytes);
             reader += fonts.Place({resource, placed_[i].Glyph, true}, placed_[i].Advance);
         }
+        bytes.resize(static_cast<std::size_t>(out - bytes.data()));
         bytes.push_back(')');
         if (shifted)
             out_ << '[' << bytes << "]TJ\n";
@@ -385,7 +422,7 @@ void TPdfTarget::Decorations(const TPdfTextFont& font, double x, double baseline
     if (right <= left) return;
     auto line = [&](double centre) {
         const QRectF box(left, centre - font.LineWidth / 2, right - left, font.LineWidth);
-        Fill(TShape{&box, nullptr}, font_.Color);
+        Fill(TShape{&box, nullptr, nullptr}, font_.Color);
     };
     if (font.Underline) line(baseline + font.UnderlineOffset);
     if (font.StrikeOut) line(baseline + font.StrikeOutOffset);

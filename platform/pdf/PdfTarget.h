@@ -49,6 +49,7 @@ protected:
     void FillBox(const QRectF& box) override { FillWithBrush(TShape{&box, nullptr}); }
     void FillPath(const QPainterPath& area) override { FillWithBrush(TShape{nullptr, &area}); }
     void StrokePath(const QPainterPath& path, bool roundEnds) override;
+    void StrokeLine(const QLineF& line, bool roundEnds) override;
 
 private:
     // What the content stream has set, so that nothing is set twice; reset by Q.
@@ -64,9 +65,11 @@ private:
         int TextRender = 0;
     };
     // A shape to fill or stroke: a box, or a path.
+    // What is filled or stroked: a box, a path, or one line.
     struct TShape {
         const QRectF* Box = nullptr;
         const QPainterPath* Path = nullptr;
+        const QLineF* Line = nullptr;
     };
     struct TPlaced {
         int Resource;
@@ -85,6 +88,7 @@ private:
     void Color(TColor color, const char* op);
     void LineStyle(double width, int cap, const std::vector<double>& dashes);
     void Emit(const TShape& shape);
+    void Stroke(const TShape& shape, bool roundEnds);
     void Fill(const TShape& shape, TColor color);
     void FillWithBrush(const TShape& shape);
     void Image(const QRectF& box, const QImage& image);

@@ -1,6 +1,7 @@
 #include "platform/text/Pos.h"
 
 #include <gtest/gtest.h>
+#include <QString>
 
 using namespace vellix;
 
@@ -10,6 +11,25 @@ TEST(Pos, OneBasedZeroAbsent) {
     EXPECT_EQ(Pos(u"sub ", u"Sub Main"), 0);
     EXPECT_EQ(Pos(u"", u"anything"), 0);
     EXPECT_EQ(Pos(u"x", u""), 0);
+}
+
+TEST(Pos, FindsTheFirstWholeOccurrenceAmongPartialOnes) {
+    struct Case {
+        const char16_t* needle;
+        const char16_t* haystack;
+        int pos;
+    };
+    for (const Case& c : std::initializer_list<Case>{{u"aab", u"aaab", 2},
+                                                    {u"aab", u"aaa", 0},
+                                                    {u"ab", u"a", 0},
+                                                    {u"ab", u"xab", 2},
+                                                    {u"'|PAGE", u"x = 1 '|'|PAGE", 9},
+                                                    {u"*****", u"'****-*****", 7},
+                                                    {u"*****", u"'**** ****", 0},
+                                                    {u"b", u"ab", 2}})
+        EXPECT_EQ(Pos(c.needle, c.haystack), c.pos)
+            << QString::fromUtf16(c.needle).toStdString() << " in "
+            << QString::fromUtf16(c.haystack).toStdString();
 }
 
 TEST(Pos, WindowHoldsTheWholeNeedle) {
