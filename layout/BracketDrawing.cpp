@@ -28,7 +28,8 @@ void TSourceCodePrint::RecordBracket() {
     record.LogicalPage = PageNumber;
     record.PhysicalPage = PageStore->CurrentPage();
     const QString blanks(std::max(f - 3, 0), u' ');
-    record.Indent = std::min(15, static_cast<int>(Round(0.7 * canvas.TextWidth(blanks))));
+    record.Indent =
+        static_cast<std::uint8_t>(std::min(15, static_cast<int>(Round(0.7 * canvas.TextWidth(blanks)))));
     Brackets.push_back(record);
 }
 
@@ -45,6 +46,20 @@ int ShownOffset(int levelOffset, const TPrintSettings& settings) {
     return nested > 0 ? std::min(levelOffset, 1 + 5 * nested) : levelOffset;
 }
 } // namespace
+
+std::size_t TSourceCodePrint::BracketRoomOnCurrentPage() const {
+    if (!Settings.AnyBracket) return 0;
+    const int page = PageStore->CurrentPage();
+    std::size_t lines = 0;
+    for (auto it = Brackets.rbegin(); it != Brackets.rend() && it->PhysicalPage == page; ++it)
+        ++lines;
+    // Measured on long listings: about three records for each bracket line (its segment's
+    // points; a pen only where the level changes) and a few for blocks that pass through.
+    // Too little costs a page a second copy of its records, too much their room.
+    constexpr std::size_t kPerLine = 3;
+    constexpr std::size_t kPassing = 12;
+    return lines * kPerLine + kPassing;
+}
 
 int TSourceCodePrint::BracketLeftEdge(int columnX) const {
     // One unit inside the column's own edge (the border, or the centre line for the right

@@ -94,7 +94,7 @@ bool SwitchedOff(int kind, const TPrintSettings& s) {
 }
 } // namespace
 
-void FilterBrackets(std::vector<TBracketRecord>& records, const TPrintSettings& settings) {
+void FilterBrackets(TBracketRecords& records, const TPrintSettings& settings) {
     // An explicit stack of open blocks: nesting of any depth costs no recursion.
     struct Open {
         size_t index;

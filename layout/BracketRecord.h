@@ -5,6 +5,7 @@
 #include "platform/drawing/Graphics.h"
 
 #include <cstdint>
+#include <deque>
 #include <QString>
 #include <vector>
 
@@ -34,14 +35,18 @@ TBracketRole RoleOf(int kind);
 
 struct TBracketRecord {
     int X = 0;
-    int Indent = 0;
     int Y = 0;
-    double Height = 0;
-    std::uint8_t Kind = bkNone;
+    int Height = 0; // the line's text height
     int LineIndex = 0;
     int LogicalPage = 0;
     int PhysicalPage = 0;
+    std::uint8_t Indent = 0; // 0 to 15
+    std::uint8_t Kind = bkNone;
 };
+
+// The records of a build in blocks rather than one array: a long listing has hundreds of
+// thousands, and an array's doubling would hold twice their room while it copies them.
+using TBracketRecords = std::deque<TBracketRecord>;
 
 // The code of a line before its comment (an apostrophe outside a string). A line whose
 // string is still open at its end is returned unchanged.
@@ -54,7 +59,7 @@ int ClassifyLine(const QString& stripped);
 
 // Removes the records of switched-off kinds with their middle and closing records; blocks
 // of switched-on kinds inside them survive and move one level out.
-void FilterBrackets(std::vector<TBracketRecord>& records, const TPrintSettings& settings);
+void FilterBrackets(TBracketRecords& records, const TPrintSettings& settings);
 
 // The bracket colour of a level offset (1 for the outermost level).
 TColor BracketLevelColor(int levelOffset, const TPrintSettings& settings);

@@ -175,7 +175,7 @@ void TSourceCodePrint::NameCurrentPage() {
 }
 
 void TSourceCodePrint::StartNewPage() {
-    PageStore->AddPage();
+    PageStore->AddPage(BracketRoomOnCurrentPage());
     NameCurrentPage();
     DrawPageFrame();
     X = LeftColumnX;

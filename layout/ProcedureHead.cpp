@@ -1,5 +1,6 @@
 #include "layout/ProcedureHead.h"
 
+#include "platform/text/Pos.h"
 #include "platform/text/TextTrim.h"
 
 namespace vellix {
@@ -32,8 +33,9 @@ QString ProcedureName(const QString& line) {
     QString name;
     for (QStringView keyword : {u"Function ", u"Private Function ", u"Public Function ", u"Sub ",
                                 u"Public Sub ", u"Private Sub ", u"Property "}) {
-        const qsizetype at = line.indexOf(keyword);
-        if (at < 0) continue;
+        const int pos = Pos(keyword, line);
+        if (pos == 0) continue;
+        const qsizetype at = pos - 1;
         // From the keyword's closing blank up to the first "(" after the keyword.
         const qsizetype from = at + keyword.size() - 1;
         const qsizetype paren = line.indexOf(u'(', at + keyword.size());

@@ -55,13 +55,13 @@ public:
     QString FileName;
     bool MarginsConverted = false;
     // Control-block lines recorded during the layout, drawn as brackets after the last line.
-    std::vector<TBracketRecord> Brackets;
+    TBracketRecords Brackets;
     // Where each file and procedure begins and what each sheet holds, collected on the way
     // for the PDF's bookmarks, links and page labels; nothing of it is drawn.
     TListingOutline Outline;
 
     int BracketCount() const { return static_cast<int>(Brackets.size()); }
-    void ReleaseBrackets() { std::vector<TBracketRecord>().swap(Brackets); }
+    void ReleaseBrackets() { TBracketRecords().swap(Brackets); }
 
     // Reads the settings file into Settings and sets the first page's orientation.
     bool LoadSettings(const QString& iniPath);
@@ -149,6 +149,10 @@ private:
     // Brackets: recorded per line, drawn after the last one.
     void RecordBracket();
     void DrawBrackets();
+    // The records the brackets will add to the current page, at most: the page is squeezed
+    // to its records when it is finished, and growing it again for its brackets would
+    // leave a long listing's pages scattered over twice their room.
+    std::size_t BracketRoomOnCurrentPage() const;
     int BracketBase(int columnX) const;
     // The leftmost x any bracket line of the column at columnX may reach.
     int BracketLeftEdge(int columnX) const;

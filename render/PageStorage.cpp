@@ -40,10 +40,10 @@ TPageStorage::TPageStorage() {
 
 TPageStorage::~TPageStorage() = default;
 
-int TPageStorage::AddPage() {
+int TPageStorage::AddPage(std::size_t spareRecords) {
     // Pages are only ever appended, so that page numbers stay list positions.
     const TPageNode& previous = *pages_.back();
-    previous.Canvas->Squeeze();
+    previous.Canvas->Squeeze(spareRecords);
     auto page = MakePage(PageCount() + 1, previous.Landscape);
     page->Width = previous.Width;
     page->Height = previous.Height;

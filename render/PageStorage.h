@@ -45,8 +45,9 @@ public:
 
     // Appends a page after the last one and makes it current: the same orientation and size
     // as the page before it, its canvas continuing with that page's running font, pen and
-    // brush. Returns the new page count.
-    int AddPage();
+    // brush. Returns the new page count. The page before keeps room for `spareRecords` more
+    // records (what will still be drawn on it) and gives back the rest.
+    int AddPage(std::size_t spareRecords = 0);
     // Sets up the current page's canvas with its page size and the given style.
     void InitPage(const TFont* font, const TPen& pen, const TBrush* brush);
     // Turns the current page; refused (false) once it has records.

@@ -249,8 +249,13 @@ TRecordView TVirtCanvas::View(int index) const {
     return view;
 }
 
-void TVirtCanvas::Squeeze() {
-    records_.shrink_to_fit();
+void TVirtCanvas::Squeeze(std::size_t spareRecords) {
+    if (records_.capacity() != records_.size() + spareRecords) {
+        std::vector<TDrawRecord> kept;
+        kept.reserve(records_.size() + spareRecords);
+        kept.assign(records_.begin(), records_.end());
+        records_.swap(kept);
+    }
     narrowPool_.squeeze();
     widePool_.squeeze();
     fonts_.shrink_to_fit();

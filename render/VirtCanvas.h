@@ -143,9 +143,9 @@ public:
     TRecordView View(int index) const;
     // Heap bytes held by the records, texts and snapshots.
     std::size_t MemoryUse() const;
-    // Gives back the room kept for further records; the page store calls it when a page is
-    // finished.
-    void Squeeze();
+    // Gives back the room kept for further records but room for `spareRecords` more; the
+    // page store calls it when a page is finished, with the room its brackets will take.
+    void Squeeze(std::size_t spareRecords = 0);
 
     // Replays the page onto the target as the options say (see TReplayOptions). The
     // records and the running style are left as they are; a printing replay may keep the

@@ -17,29 +17,33 @@ TPdfBytes& TPdfBytes::Scaled(double value, int decimals) {
     // Reals outside what a page holds, and NaN, are written as 0: a PDF reader refuses
     // exponents, and such a value can only come from a degenerate mapping.
     if (!std::isfinite(value) || std::abs(value) > 1e9) return Int(0);
-    long long unit = 1;
-    for (int i = 0; i < decimals; ++i)
-        unit *= 10;
+    static constexpr long long kUnits[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
+    decimals = std::clamp(decimals, 0, 7);
+    const long long unit = kUnits[decimals];
     long long scaled = std::llrint(value * static_cast<double>(unit));
+    // Written into one buffer and appended once: a page of text writes a few thousand.
+    char buffer[48];
+    char* out = buffer;
     if (scaled < 0) {
-        data_.push_back('-');
+        *out++ = '-';
         scaled = -scaled;
     }
-    Int(scaled / unit);
+    out = std::to_chars(out, buffer + 24, scaled / unit).ptr;
     long long fraction = scaled % unit;
-    if (fraction == 0) return *this;
-    int digits = decimals;
-    while (fraction % 10 == 0) {
-        fraction /= 10;
-        --digits;
+    if (fraction != 0) {
+        int digits = decimals;
+        while (fraction % 10 == 0) {
+            fraction /= 10;
+            --digits;
+        }
+        *out++ = '.';
+        for (int i = digits - 1; i >= 0; --i) {
+            out[i] = static_cast<char>('0' + fraction % 10);
+            fraction /= 10;
+        }
+        out += digits;
     }
-    char buffer[24];
-    for (int i = digits - 1; i >= 0; --i) {
-        buffer[i] = static_cast<char>('0' + fraction % 10);
-        fraction /= 10;
-    }
-    data_.push_back('.');
-    data_.append(buffer, static_cast<std::size_t>(digits));
+    data_.append(buffer, static_cast<std::size_t>(out - buffer));
     return *this;
 }
 

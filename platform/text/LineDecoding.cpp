@@ -2,29 +2,50 @@
 
 #include "platform/text/TextDecoding.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace vellix {
 
 namespace {
 
-char16_t CodeOf(char c) {
-    return static_cast<unsigned char>(c);
-}
-char16_t CodeOf(QChar c) {
-    return c.unicode();
+
+// Calls `line` with each line of `text` by the line rule; the line ends are found by the
+// C library's vectorised byte search.
+template <class Line> void EachLine(QByteArrayView text, Line line) {
+    const char* data = text.data();
+    const qsizetype n = text.size();
+    // The next CR and LF at or after the current line's start; n when there is none.
+    auto next = [&](char c, qsizetype from) {
+        const void* found = std::memchr(data + from, c, static_cast<std::size_t>(n - from));
+        return found ? static_cast<const char*>(found) - data : n;
+    };
+    qsizetype start = 0;
+    qsizetype cr = next('\r', 0);
+    qsizetype lf = next('\n', 0);
+    while (start < n) {
+        const qsizetype end = std::min(cr, lf);
+        if (end == n) {
+            line(text.sliced(start));
+            return;
+        }
+        line(text.sliced(start, end - start));
+        start = end + (data[end] == '\r' && end + 1 < n && data[end + 1] == '\n' ? 2 : 1);
+        if (cr < start) cr = next('\r', start);
+        if (lf < start) lf = next('\n', start);
+    }
 }
 
-// Calls `line` with each line of `text` (bytes or characters) by the line rule.
-template <class Text, class Line> void EachLine(Text text, Line line) {
+// The same for decoded text.
+template <class Line> void EachLine(QStringView text, Line line) {
     const qsizetype n = text.size();
     qsizetype start = 0;
     qsizetype i = 0;
     while (i < n) {
-        const char16_t c = CodeOf(text[i]);
+        const char16_t c = text[i].unicode();
         if (c == u'\r' || c == u'\n') {
             line(text.sliced(start, i - start));
-            i += (c == u'\r' && i + 1 < n && CodeOf(text[i + 1]) == u'\n') ? 2 : 1;
+            i += (c == u'\r' && i + 1 < n && text[i + 1] == u'\n') ? 2 : 1;
             start = i;
         } else {
             ++i;

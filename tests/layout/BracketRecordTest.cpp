@@ -54,8 +54,8 @@ TEST(BracketRecord, ClassifyLine) {
 }
 
 namespace {
-std::vector<TBracketRecord> Records(std::initializer_list<int> kinds) {
-    std::vector<TBracketRecord> records;
+TBracketRecords Records(std::initializer_list<int> kinds) {
+    TBracketRecords records;
     int line = 0;
     for (int kind : kinds) {
         TBracketRecord r;
@@ -65,7 +65,7 @@ std::vector<TBracketRecord> Records(std::initializer_list<int> kinds) {
     }
     return records;
 }
-std::vector<int> Lines(const std::vector<TBracketRecord>& records) {
+std::vector<int> Lines(const TBracketRecords& records) {
     std::vector<int> lines;
     for (const auto& r : records)
         lines.push_back(r.LineIndex);
@@ -118,7 +118,7 @@ TEST(BracketRecord, FilterUnclosedAndDeepBlocks) {
         kinds.push_back(bkFor);
     for (int i = 0; i < 100000; ++i)
         kinds.push_back(bkNext);
-    std::vector<TBracketRecord> deep;
+    TBracketRecords deep;
     for (int k : kinds) {
         TBracketRecord r;
         r.Kind = static_cast<std::uint8_t>(k);
