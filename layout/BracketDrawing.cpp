@@ -13,6 +13,14 @@
 
 namespace vellix {
 
+namespace {
+// Beyond 16 bits a position is off every page; it is pinned to the edge, as the page
+// records pin theirs.
+std::int16_t Coord(int value) {
+    return static_cast<std::int16_t>(std::clamp(value, -32768, 32767));
+}
+} // namespace
+
 void TSourceCodePrint::RecordBracket() {
     const QString stripped = StripComment(CurrentLine);
     const int kind = ClassifyLine(stripped);
@@ -20,9 +28,9 @@ void TSourceCodePrint::RecordBracket() {
     TVirtCanvas& canvas = Canvas();
     const int f = FirstNonBlank(stripped);
     TBracketRecord record;
-    record.X = X;
-    record.Y = Y;
-    record.Height = canvas.TextHeight(stripped);
+    record.X = Coord(X);
+    record.Y = Coord(Y);
+    record.Height = Coord(canvas.TextHeight(stripped));
     record.Kind = static_cast<std::uint8_t>(kind);
     record.LineIndex = LineIndex;
     record.LogicalPage = PageNumber;

@@ -33,15 +33,17 @@ enum class TBracketRole { None, Opens, Middle, Closes };
 
 TBracketRole RoleOf(int kind);
 
+// Positions in page units, which fit 16 bits as the page records' do; a long listing
+// keeps hundreds of thousands of these until its last line.
 struct TBracketRecord {
-    int X = 0;
-    int Y = 0;
-    int Height = 0; // the line's text height
+    std::int16_t X = 0;
+    std::int16_t Y = 0;
+    std::int16_t Height = 0; // the line's text height
+    std::uint8_t Indent = 0; // 0 to 15
+    std::uint8_t Kind = bkNone;
     int LineIndex = 0;
     int LogicalPage = 0;
     int PhysicalPage = 0;
-    std::uint8_t Indent = 0; // 0 to 15
-    std::uint8_t Kind = bkNone;
 };
 
 // The records of a build in blocks rather than one array: a long listing has hundreds of

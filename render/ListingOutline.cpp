@@ -22,7 +22,7 @@ void TListingOutline::AddProcedure(const QString& name, const TListingPlace& at,
     if (name.isEmpty()) return;
     if (files_.empty()) files_.push_back({nullptr, QString(), at, {}});
     files_.back().Procs.push_back({name, at, proc, line});
-    unlinked_[{name, shownPage}].Places.push_back(at);
+    if (shownPage != kNotInIndex) unlinked_[{name, shownPage}].Places.push_back(at);
 }
 
 TSheetLabel& TListingOutline::SheetEntry(int sheet) {

@@ -13,6 +13,7 @@
 #include "platform/drawing/Geometry.h"
 
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <QString>
 #include <utility>
@@ -67,14 +68,18 @@ struct TOutlineLink {
 
 class TListingOutline {
 public:
+    static constexpr int kNotInIndex = std::numeric_limits<int>::min();
+
     // The engine, as it lays out. A project's file begins (with the place the engine stands
     // at); the first line of a file, about to be laid out, is where it really opens, after
     // any column or page its head moved on to; a procedure's head is laid out at `at`.
-    // `shownPage` is the page number the function index shows for the procedure.
+    // `shownPage` is the page number the function index shows for the procedure;
+    // kNotInIndex for a listing that has no index (a file's lines), whose procedures no
+    // index entry will ask for.
     void AddFile(const TSourceFile* source, const QString& name, const TListingPlace& at);
     void FirstLineAt(const TListingPlace& at);
     void AddProcedure(const QString& name, const TListingPlace& at, int line, int proc = -1,
-                      int shownPage = 0);
+                      int shownPage = kNotInIndex);
     // A code sheet and the pages its frame numbers.
     void CodeSheet(int sheet, int firstPage, int pages);
 

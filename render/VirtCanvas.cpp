@@ -132,27 +132,36 @@ void TVirtCanvas::WatermarkText(const QString& text, int width, int height, int 
     Append(rec::WatermarkText{C(width), C(height), C(leftMargin), C(bottomMargin), Store(text)});
 }
 
+namespace {
+// A page changes between a few fonts, pens and brushes, again and again (the code font and
+// the header's, one pen for each bracket level); each is stored once and shared by index.
+template <class T> std::uint32_t Snapshot(std::vector<T>& stored, const T& value) {
+    for (std::size_t i = stored.size(); i-- > 0;)
+        if (stored[i] == value) return static_cast<std::uint32_t>(i);
+    stored.push_back(value);
+    return static_cast<std::uint32_t>(stored.size() - 1);
+}
+} // namespace
+
 void TVirtCanvas::SetFont(const TFont* font) {
     if (!font) return;
-    // A page changes between a few fonts; a repeated one shares the stored copy.
-    if (fonts_.empty() || !(fonts_.back() == *font)) fonts_.push_back(*font);
-    font_ = fonts_.back();
-    Append(rec::SetFont{C(font->Height()), static_cast<std::uint32_t>(fonts_.size() - 1)});
+    const std::uint32_t index = Snapshot(fonts_, *font);
+    font_ = fonts_[index];
+    Append(rec::SetFont{C(font->Height()), index});
 }
 
 void TVirtCanvas::SetPen(const TPen* pen) {
     if (!pen) return;
-    if (pens_.empty() || !(pens_.back() == *pen))
-        pens_.push_back(TPen{pen->Color, pen->Style, pen->Width});
+    const std::uint32_t index = Snapshot(pens_, TPen{pen->Color, pen->Style, pen->Width});
     pen_ = *pen;
-    Append(rec::SetPen{static_cast<std::uint32_t>(pens_.size() - 1)});
+    Append(rec::SetPen{index});
 }
 
 void TVirtCanvas::SetBrush(const TBrush* brush) {
     if (!brush) return;
-    if (brushes_.empty() || !(brushes_.back() == *brush)) brushes_.push_back(*brush);
+    const std::uint32_t index = Snapshot(brushes_, *brush);
     brush_ = *brush;
-    Append(rec::SetBrush{static_cast<std::uint32_t>(brushes_.size() - 1)});
+    Append(rec::SetBrush{index});
 }
 
 void TVirtCanvas::SetFontHeight(int height) {

@@ -133,7 +133,7 @@ TEST(ListingNavigation, APortraitSheetMapsItsOwnPageUnits) {
     ASSERT_TRUE(store.SetOrientation(false));
     TListingOutline outline;
     outline.FirstLineAt({1, 80, 1});
-    outline.AddProcedure("Main", {1, 1000, 1}, 40);
+    outline.AddProcedure("Main", {1, 1000, 1}, 40, -1, 0);
     outline.LinkToProcedure(1, {96, 96, 192, 120}, "Main", 0);
     const TListingNavigation nav = ListingNavigation(outline, store, 1, 1);
     ASSERT_EQ(nav.Outline.size(), 1u);
