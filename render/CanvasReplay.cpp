@@ -43,13 +43,16 @@ struct TVirtCanvas::TReplay {
         target.RoundRect(r.X1, r.Y1, r.X2, r.Y2, r.X3, r.Y3);
     }
     void operator()(const rec::Arc& r) {
-        target.Arc(r.X1, r.Y1, r.X2, r.Y2, r.X3, r.Y3, r.X4, r.Y4);
+        const TExtent& e = canvas.extents_[r.Extent];
+        target.Arc(e.X1, e.Y1, e.X2, e.Y2, e.X3, e.Y3, e.X4, e.Y4);
     }
     void operator()(const rec::Chord& r) {
-        target.Chord(r.X1, r.Y1, r.X2, r.Y2, r.X3, r.Y3, r.X4, r.Y4);
+        const TExtent& e = canvas.extents_[r.Extent];
+        target.Chord(e.X1, e.Y1, e.X2, e.Y2, e.X3, e.Y3, e.X4, e.Y4);
     }
     void operator()(const rec::Pie& r) {
-        target.Pie(r.X1, r.Y1, r.X2, r.Y2, r.X3, r.Y3, r.X4, r.Y4);
+        const TExtent& e = canvas.extents_[r.Extent];
+        target.Pie(e.X1, e.Y1, e.X2, e.Y2, e.X3, e.Y3, e.X4, e.Y4);
     }
     void operator()(const rec::DrawImage& r) {
         if (const QImage* image = FindImage(TextOf(r.Name))) target.Draw(r.X, r.Y, *image);
@@ -57,8 +60,9 @@ struct TVirtCanvas::TReplay {
     void operator()(const rec::StretchDrawImage& r) {
         const QString name = TextOf(r.Name);
         if (name.isEmpty()) return;
+        const TExtent& e = canvas.extents_[r.Extent];
         if (const QImage* image = FindImage(name))
-            target.StretchDraw({r.X1, r.Y1, r.X2, r.Y2}, *image);
+            target.StretchDraw({e.X1, e.Y1, e.X2, e.Y2}, *image);
     }
     void operator()(const rec::SetFont& r) {
         font = canvas.fonts_[r.Snapshot];
@@ -110,10 +114,11 @@ struct TVirtCanvas::TReplay {
     }
 
     void DrawWatermark(const rec::WatermarkText& r, const QString& text) {
-        const int angle = WatermarkAngle(r.Width, r.Height);
+        const TExtent& page = canvas.extents_[r.Extent];
+        const int angle = WatermarkAngle(page.X1, page.Y1);
         target.SetRotatedFont(WatermarkFont(), angle * 10);
         const TWatermarkPlacement place = PlaceWatermark(
-            r.Width, r.Height, r.LeftMargin, r.BottomMargin, canvas.pageRect_.Height(),
+            page.X1, page.Y1, page.X2, page.Y2, canvas.pageRect_.Height(),
             target.TextWidth(text), target.TextHeight(text), target.Font().Height());
         target.TextOut(place.X, place.Y, text);
         target.SetFont(font);

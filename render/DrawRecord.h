@@ -45,6 +45,12 @@ struct TTextRef {
     std::uint32_t Wide : 1 = 0;
 };
 
+// The points of a shape that needs more than two (a box and two radial points, a stretched
+// picture's box, a watermark's page measures), kept beside the records by the canvas.
+struct TExtent {
+    TCoord X1 = 0, Y1 = 0, X2 = 0, Y2 = 0, X3 = 0, Y3 = 0, X4 = 0, Y4 = 0;
+};
+
 namespace rec {
 
 template <TRecordKind K> struct Point {
@@ -57,10 +63,10 @@ template <TRecordKind K> struct Box {
     TCoord X1, Y1, X2, Y2;
 };
 
-// A box and two radial points.
+// A box and two radial points, in the canvas's extent `Extent`.
 template <TRecordKind K> struct Radial {
     static constexpr TRecordKind Kind = K;
-    TCoord X1, Y1, X2, Y2, X3, Y3, X4, Y4;
+    std::uint32_t Extent;
 };
 
 template <TRecordKind K> struct Mode { static constexpr TRecordKind Kind = K; };
@@ -94,9 +100,10 @@ struct DrawImage {
     TTextRef Name;
 };
 
+// The box is X1, Y1, X2, Y2 of the extent.
 struct StretchDrawImage {
     static constexpr TRecordKind Kind = TRecordKind::StretchDrawImage;
-    TCoord X1, Y1, X2, Y2;
+    std::uint32_t Extent;
     TTextRef Name;
 };
 
@@ -116,9 +123,10 @@ struct SetBrush {
     std::uint32_t Snapshot;
 };
 
+// The extent's X1, Y1, X2, Y2 are the page's width, height, left and bottom margins.
 struct WatermarkText {
     static constexpr TRecordKind Kind = TRecordKind::WatermarkText;
-    TCoord Width, Height, LeftMargin, BottomMargin;
+    std::uint32_t Extent;
     TTextRef Text;
 };
 

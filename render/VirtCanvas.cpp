@@ -32,6 +32,12 @@ void TVirtCanvas::InitObject(int width, int height, const TFont* font, const TPe
     fonts_.clear();
     pens_.clear();
     brushes_.clear();
+    extents_.clear();
+}
+
+std::uint32_t TVirtCanvas::StoreExtent(const TExtent& extent) {
+    extents_.push_back(extent);
+    return static_cast<std::uint32_t>(extents_.size() - 1);
 }
 
 namespace {
@@ -100,15 +106,15 @@ void TVirtCanvas::RoundRect(int x1, int y1, int x2, int y2, int x3, int y3) {
 }
 
 void TVirtCanvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
-    Append(rec::Arc{C(x1), C(y1), C(x2), C(y2), C(x3), C(y3), C(x4), C(y4)});
+    Append(rec::Arc{StoreExtent({C(x1), C(y1), C(x2), C(y2), C(x3), C(y3), C(x4), C(y4)})});
 }
 
 void TVirtCanvas::Chord(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
-    Append(rec::Chord{C(x1), C(y1), C(x2), C(y2), C(x3), C(y3), C(x4), C(y4)});
+    Append(rec::Chord{StoreExtent({C(x1), C(y1), C(x2), C(y2), C(x3), C(y3), C(x4), C(y4)})});
 }
 
 void TVirtCanvas::Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
-    Append(rec::Pie{C(x1), C(y1), C(x2), C(y2), C(x3), C(y3), C(x4), C(y4)});
+    Append(rec::Pie{StoreExtent({C(x1), C(y1), C(x2), C(y2), C(x3), C(y3), C(x4), C(y4)})});
 }
 
 void TVirtCanvas::DrawImage(int x, int y, const QString& name) {
@@ -116,7 +122,7 @@ void TVirtCanvas::DrawImage(int x, int y, const QString& name) {
 }
 
 void TVirtCanvas::StretchDrawImage(int x1, int y1, int x2, int y2, const QString& name) {
-    Append(rec::StretchDrawImage{C(x1), C(y1), C(x2), C(y2), Store(name)});
+    Append(rec::StretchDrawImage{StoreExtent({C(x1), C(y1), C(x2), C(y2)}), Store(name)});
 }
 
 void TVirtCanvas::SetTransparent() {
@@ -129,7 +135,8 @@ void TVirtCanvas::SetOpaque() {
 
 void TVirtCanvas::WatermarkText(const QString& text, int width, int height, int leftMargin,
                                 int bottomMargin) {
-    Append(rec::WatermarkText{C(width), C(height), C(leftMargin), C(bottomMargin), Store(text)});
+    Append(rec::WatermarkText{StoreExtent({C(width), C(height), C(leftMargin), C(bottomMargin)}),
+                              Store(text)});
 }
 
 namespace {
@@ -199,11 +206,12 @@ TRecordView TVirtCanvas::View(int index) const {
         view.Y2 = y2;
     };
     const auto radial = [&](const auto& r) {
-        box(r.Kind, r.X1, r.Y1, r.X2, r.Y2);
-        view.X3 = r.X3;
-        view.Y3 = r.Y3;
-        view.X4 = r.X4;
-        view.Y4 = r.Y4;
+        const TExtent& e = extents_[r.Extent];
+        box(r.Kind, e.X1, e.Y1, e.X2, e.Y2);
+        view.X3 = e.X3;
+        view.Y3 = e.Y3;
+        view.X4 = e.X4;
+        view.Y4 = e.Y4;
     };
     std::visit(TOverloaded{
                    [&](const rec::TextOut& r) {
@@ -229,9 +237,10 @@ TRecordView TVirtCanvas::View(int index) const {
                        view.Text = Text(r.Name);
                    },
                    [&](const rec::StretchDrawImage& r) {
-                       point(r.Kind, r.X1, r.Y1);
-                       view.X3 = r.X2;
-                       view.Y3 = r.Y2;
+                       const TExtent& e = extents_[r.Extent];
+                       point(r.Kind, e.X1, e.Y1);
+                       view.X3 = e.X2;
+                       view.Y3 = e.Y2;
                        view.Text = Text(r.Name);
                    },
                    [&](const rec::SetFont& r) {
@@ -250,7 +259,8 @@ TRecordView TVirtCanvas::View(int index) const {
                    [&](const rec::SetTransparent& r) { view.Kind = r.Kind; },
                    [&](const rec::SetOpaque& r) { view.Kind = r.Kind; },
                    [&](const rec::WatermarkText& r) {
-                       box(r.Kind, r.Width, r.Height, r.LeftMargin, r.BottomMargin);
+                       const TExtent& e = extents_[r.Extent];
+                       box(r.Kind, e.X1, e.Y1, e.X2, e.Y2);
                        view.Text = Text(r.Text);
                    },
                },
@@ -270,6 +280,7 @@ void TVirtCanvas::Squeeze(std::size_t spareRecords) {
     fonts_.shrink_to_fit();
     pens_.shrink_to_fit();
     brushes_.shrink_to_fit();
+    extents_.shrink_to_fit();
 }
 
 std::size_t TVirtCanvas::MemoryUse() const {
@@ -277,7 +288,7 @@ std::size_t TVirtCanvas::MemoryUse() const {
            static_cast<std::size_t>(narrowPool_.capacity()) +
            static_cast<std::size_t>(widePool_.capacity()) * sizeof(QChar) +
            fonts_.capacity() * sizeof(TFont) + pens_.capacity() * sizeof(TPen) +
-           brushes_.capacity() * sizeof(TBrush);
+           brushes_.capacity() * sizeof(TBrush) + extents_.capacity() * sizeof(TExtent);
 }
 
 } // namespace vellix

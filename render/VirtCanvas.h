@@ -176,6 +176,7 @@ private:
     friend struct TReplay;
 
     TTextRef Store(QStringView text);
+    std::uint32_t StoreExtent(const TExtent& extent);
     void Append(const TDrawRecord& record) { records_.push_back(record); }
 
     std::vector<TDrawRecord> records_;
@@ -186,6 +187,7 @@ private:
     std::vector<TFont> fonts_;
     std::vector<TPen> pens_;
     std::vector<TBrush> brushes_;
+    std::vector<TExtent> extents_;
 
     TFont font_;
     int printFontHeight_ = 0;

@@ -256,7 +256,7 @@ TEST(VirtCanvas, ALongJobStaysCompact) {
         canvas.LineTo(50, 49 + i * 9);
     }
     canvas.Squeeze();
-    EXPECT_LE(sizeof(TDrawRecord), 20u);
+    EXPECT_LE(sizeof(TDrawRecord), 16u);
     EXPECT_LT(canvas.MemoryUse() * 500, 30u * 1024 * 1024);
 }
 
