@@ -124,9 +124,7 @@ void TPainterTarget::StrokePath(const QPainterPath& path, bool roundEnds) {
     stroker.setWidth(width);
     stroker.setCapStyle(roundEnds ? Qt::RoundCap : Qt::FlatCap);
     stroker.setJoinStyle(Qt::MiterJoin);
-    // Styled pens wider than one unit drew solid on the old device.
-    const std::vector<double> dashes =
-        pen_.Width <= 1 ? DashesOf(pen_.Style) : std::vector<double>{};
+    const std::vector<double>& dashes = StrokeDashes();
     if (!dashes.empty()) {
         if (mode_ == TBackgroundMode::Opaque)
             painter_->fillPath(stroker.createStroke(path), Qt::white);

@@ -65,22 +65,27 @@ QPainterPath ArcPath(const QRectF& box, QPointF start, QPointF end, TArcShape sh
     return path;
 }
 
-std::vector<double> DashesOf(TPenStyle style) {
+const std::vector<double>& DashesOf(TPenStyle style) {
+    static const std::vector<double> kSolid;
+    static const std::vector<double> kDash{18, 6};
+    static const std::vector<double> kDot{3, 3};
+    static const std::vector<double> kDashDot{9, 6, 3, 6};
+    static const std::vector<double> kDashDotDot{9, 3, 3, 3, 3, 3};
     switch (style) {
     case TPenStyle::Dash:
-        return {18, 6};
+        return kDash;
     case TPenStyle::Dot:
-        return {3, 3};
+        return kDot;
     case TPenStyle::DashDot:
-        return {9, 6, 3, 6};
+        return kDashDot;
     case TPenStyle::DashDotDot:
-        return {9, 3, 3, 3, 3, 3};
+        return kDashDotDot;
     case TPenStyle::Solid:
     case TPenStyle::Clear:
     case TPenStyle::InsideFrame:
         break;
     }
-    return {};
+    return kSolid;
 }
 
 } // namespace vellix

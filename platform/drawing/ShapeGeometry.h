@@ -39,6 +39,6 @@ QPainterPath ArcPath(const QRectF& box, QPointF start, QPointF end, TArcShape sh
 
 // Dash and gap lengths of the styled pens, in units of a 1-unit pen; empty for solid ones.
 // Every device draws the same dashes.
-std::vector<double> DashesOf(TPenStyle style);
+const std::vector<double>& DashesOf(TPenStyle style);
 
 } // namespace vellix

@@ -6,9 +6,11 @@
 // rule of where a shape lies, so a page looks the same on both.
 
 #include "platform/drawing/DrawingTarget.h"
+#include "platform/drawing/ShapeGeometry.h"
 
 #include <QPainterPath>
 #include <QRectF>
+#include <vector>
 
 namespace vellix {
 
@@ -57,6 +59,11 @@ protected:
 
     // The pen's width in logical units, at least one device pixel.
     double StrokeWidth() const;
+    // The pen's dashes (DashesOf); styled pens wider than one unit drew solid on the old
+    // device.
+    const std::vector<double>& StrokeDashes() const {
+        return DashesOf(pen_.Width <= 1 ? pen_.Style : TPenStyle::Solid);
+    }
     // Sets the size of one device pixel in logical units.
     void SetPixelSize(double x, double y) {
         pixelX_ = x;

@@ -43,7 +43,8 @@ const TTextMetrics& TTextMetrics::For(const TFont& font) {
 }
 
 TTextMetrics::TTextMetrics(const TFont& font) : metrics_(DrawingFont(font)) {
-    cellHeight_ = static_cast<int>(Round(metrics_.ascent() + metrics_.descent()));
+    ascent_ = metrics_.ascent();
+    cellHeight_ = static_cast<int>(Round(ascent_ + metrics_.descent()));
     latinAdvances_.fill(-1);
     latin_ = latinAdvances_.data();
 }

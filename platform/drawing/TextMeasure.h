@@ -35,13 +35,15 @@ public:
     // The height of the text cell, whatever the text.
     int TextHeight() const { return cellHeight_; }
     // Distance from the top of the cell to the baseline, fractional.
-    double Ascent() const { return metrics_.ascent(); }
+    double Ascent() const { return ascent_; }
 
 private:
     double Measure(char16_t c) const;
 
     QFontMetricsF metrics_;
     int cellHeight_ = 0;
+    // Asked for with every text drawn; Qt works it out afresh each time.
+    double ascent_ = 0;
     mutable std::array<double, kLatinSize> latinAdvances_;
     mutable QHash<char16_t, double> other_;
 };

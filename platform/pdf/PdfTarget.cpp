@@ -261,9 +261,7 @@ void TPdfTarget::Stroke(const TShape& shape, bool roundEnds) {
     if (pen_.Style == TPenStyle::Clear) return;
     EndText();
     const double width = StrokeWidth();
-    // Styled pens wider than one unit drew solid on the old device.
-    const std::vector<double> dashes =
-        pen_.Width <= 1 ? DashesOf(pen_.Style) : std::vector<double>{};
+    const std::vector<double>& dashes = StrokeDashes();
     if (!dashes.empty() && mode_ == TBackgroundMode::Opaque) {
         LineStyle(width, cap, {});
         StrokeColor(kWhite);
