@@ -37,6 +37,7 @@ TOptionDialog::TOptionDialog(const QString& caption, QString settingsFile, int h
 }
 
 void TOptionDialog::cmdOKClick() {
+    if (!CheckSettings()) return;
     TIniTransaction writes(settingsFile_);
     SaveSettings(writes);
     if (!writes.Commit()) {

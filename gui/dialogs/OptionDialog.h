@@ -4,7 +4,9 @@
 // read when they open and write only on OK, and help asked for through HelpRequested with
 // the dialog's help context, for the window that shows help to answer.
 //
-// OK gathers the dialog's values into one commit of the settings file (IniTransaction.h).
+// OK first lets the dialog check what the user typed (CheckSettings); a value it refuses keeps
+// the dialog open with nothing written. Then OK gathers the dialog's values into one commit
+// of the settings file (IniTransaction.h).
 // When the file cannot be written, the dialog says "Unable to write to <file>" and stays open
 // with the user's choices, so nothing is lost and nothing is half written; Cancel then leaves
 // it. Cancel, Escape and the close box write nothing. Enter presses OK wherever the focus is
@@ -47,6 +49,9 @@ signals:
 protected:
     TOptionDialog(const QString& caption, QString settingsFile, int helpContext, QWidget* parent);
 
+    // Whether OK may write the dialog's values; a dialog that refuses one has told the user
+    // why and shown the control that holds it.
+    virtual bool CheckSettings() { return true; }
     // Adds every value the dialog writes to the one commit of OK.
     virtual void SaveSettings(TIniTransaction& writes) = 0;
 

@@ -6,10 +6,8 @@
 #include "gui/controls/ini/IniRadioGroup.h"
 #include "gui/controls/ini/IniSpinEdit.h"
 #include "gui/controls/ini/IniTransaction.h"
+#include "gui/dialogs/BuildDefaults.h"
 #include "gui/dialogs/DialogParts.h"
-#include "layout/LoadSettings.h"
-#include "layout/PrintSettings.h"
-#include "layout/WriteSettings.h"
 #include "platform/drawing/ResourcePictures.h"
 #include "platform/settings/IniFile.h"
 
@@ -23,7 +21,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QVBoxLayout>
 
 namespace vellix {
@@ -392,28 +389,8 @@ void TdlgPrintOptions::SetTabOrder() {
                    cmdHelp});
 }
 
-namespace {
-
-// The print settings a build uses when the settings file says nothing, written out as a
-// settings file of their own.
-QString EngineDefaultsFile(const QTemporaryDir& folder) {
-    const QString path = folder.filePath(QStringLiteral("defaults.ini"));
-    TPrintSettings defaults;
-    LoadSettings(defaults, TIniFile(path));
-    TIniFile file(path);
-    WriteSettings(defaults, file);
-    return path;
-}
-
-} // namespace
-
 void TdlgPrintOptions::FormCreate() {
-    // A key the file does not hold shows what the build will print, not the control's design
-    // value: otherwise a first OK on a file without those keys would switch off the brackets
-    // and the line-wrap marks that were printing a moment before.
-    const QTemporaryDir folder;
-    if (folder.isValid()) LoadFormINI(*this, EngineDefaultsFile(folder));
-    LoadFormINI(*this, SettingsFile());
+    LoadFormOverBuildDefaults(*this, SettingsFile());
     const TIniFile file(SettingsFile());
     Shape1->SetColor(static_cast<TColor>(
         file.ReadInteger(kBrackets, QStringLiteral("COLOR"), static_cast<int>(Shape1->Color()))));

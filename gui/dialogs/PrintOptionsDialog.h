@@ -1,8 +1,9 @@
 #pragma once
 // "Vellix - Formatting Options": how the code of a listing is decorated. Five notebook pages
 // (brackets, general, line wrap, project information, reports) of settings-bound controls,
-// loaded from the settings file when the dialog opens and written, with the bracket colour
-// and the fixed "RectIndent", when the user presses OK (OptionDialog.h).
+// loaded over the build's defaults (BuildDefaults.h) from the settings file when the dialog
+// opens and written, with the bracket colour and the fixed "RectIndent", when the user
+// presses OK (OptionDialog.h).
 //
 // The controls keep each other consistent through their click and change handlers, which run
 // while the controls load as well: checking "Bracket All Conditionals" checks the six kinds,

@@ -227,10 +227,8 @@ TPdfGlyph TPdfFonts::FindGlyph(TPdfTextFont& font, char32_t c) {
     return *it;
 }
 
-double TPdfFonts::Place(const TPdfGlyph& glyph, double advance) {
-    double& width = resources_[static_cast<std::size_t>(glyph.Resource)].Widths[glyph.Glyph];
-    if (std::isnan(width)) width = advance;
-    return width;
+double* TPdfFonts::Widths(int resource) {
+    return resources_[static_cast<std::size_t>(resource)].Widths.data();
 }
 
 double TPdfFonts::PixelSize(int resource) const {

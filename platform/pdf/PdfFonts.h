@@ -85,10 +85,10 @@ public:
         return FindGlyph(font, c);
     }
 
-    // Gives the glyph its width in its resource, from the advance the layout measured, the
-    // first time the glyph is placed; returns the advance a PDF reader will move by, in
-    // the resource's pixels.
-    double Place(const TPdfGlyph& glyph, double advance);
+    // The width of each code of a resource, NaN until the code is first placed: a placed
+    // glyph takes the advance the layout measured it with, and a PDF reader moves by that
+    // width. Valid until the next glyph is looked up.
+    double* Widths(int resource);
 
     double PixelSize(int resource) const;
     // Bytes per code in the resource's strings: 2, or 1 in a Type 3 font.

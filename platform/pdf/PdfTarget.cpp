@@ -387,6 +387,7 @@ void TPdfTarget::Glyphs(const TPdfTextFont& font, double x, double baseline) {
         char* out = MakeRoom(bytes, bytes.size(), placed_.size() - i, codeBytes);
         bool shifted = false;
         double reader = placed_[i].X;
+        double* widths = fonts.Widths(resource);
         for (; i < placed_.size() && placed_[i].Resource == resource; ++i) {
             const double drift = reader - placed_[i].X;
             if (std::abs(drift) > 1e-4) {
@@ -399,7 +400,9 @@ void TPdfTarget::Glyphs(const TPdfTextFont& font, double x, double baseline) {
                 reader = placed_[i].X;
             }
             out = PutCode(out, placed_[i].Glyph, codeBytes);
-            reader += fonts.Place({resource, placed_[i].Glyph, true}, placed_[i].Advance);
+            double& width = widths[placed_[i].Glyph];
+            if (std::isnan(width)) width = placed_[i].Advance;
+            reader += width;
         }
         bytes.resize(static_cast<std::size_t>(out - bytes.data()));
         bytes.push_back(')');
