@@ -220,9 +220,9 @@ void TSourceCodePrint::BuildSelection(TStatusSink* status, TSourceMgt& model, TP
 void TSourceCodePrint::BuildFile(const QString& fileName, TProgressGauge* gauge,
                                  const TReportPages& reports) {
     FileName = fileName;
-    QStringList lines;
-    ReadTextLines(fileName, lines);
-    BuildLines(gauge, lines, reports);
+    TSourceLines lines;
+    ReadSourceLines(fileName, lines);
+    BuildLinesReleasing(gauge, lines, reports);
 }
 
 template <class LineAt>

@@ -73,7 +73,7 @@ public:
     void BuildSelection(TStatusSink* status, TSourceMgt& model, TProgressGauge* gauge,
                         const TReportPages& reports);
     // One text file laid out whole; FileName becomes the given name. Of the reports only the
-    // title page, when the settings ask for it.
+    // title page, when the settings ask for it. Its lines are let go of as they are laid out.
     void BuildFile(const QString& fileName, TProgressGauge* gauge, const TReportPages& reports);
     // One list of lines (clipboard text: set ProcName and FileName first); the title page as
     // BuildFile.

@@ -1,6 +1,7 @@
 #include "platform/text/TextFile.h"
 
 #include "platform/text/CodePage.h"
+#include "platform/text/LineDecoding.h"
 
 #include <QFile>
 
@@ -26,13 +27,21 @@ QStringList SplitLines(const QString& text) {
     return lines;
 }
 
-bool ReadTextLines(const QString& path, QStringList& lines) {
-    lines.clear();
+bool ReadSourceLines(const QString& path, TSourceLines& lines) {
+    lines = TSourceLines();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return false;
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) return false;
-    lines = SplitLines(SourceCodePage().Decode(bytes));
+    lines = DecodeLines(bytes, SourceCodePage());
+    return true;
+}
+
+bool ReadTextLines(const QString& path, QStringList& lines) {
+    lines.clear();
+    TSourceLines read;
+    if (!ReadSourceLines(path, read)) return false;
+    lines = read.ToList();
     return true;
 }
 
