@@ -3,7 +3,9 @@
 #include "gui/controls/ini/DecimalSpinEdit.h"
 #include "gui/controls/ini/IniButtons.h"
 #include "gui/controls/ini/IniForm.h"
+#include "gui/controls/ini/IniSpinEdit.h"
 #include "gui/controls/ini/IniTransaction.h"
+#include "gui/dialogs/BuildDefaults.h"
 #include "gui/dialogs/DialogParts.h"
 #include "gui/dialogs/TemplateEdit.h"
 #include "platform/drawing/PainterTarget.h"
@@ -31,6 +33,11 @@ const QString kMargins = QStringLiteral("MARGINS");
 constexpr int kTemplateLength = 24;
 // Room for either miniature at its place in the group box.
 constexpr QSize kPreviewBoxSize(222, 232);
+// Numbering every 100th line is already rare; past that a number is hardly ever seen.
+constexpr int kMaxLineNumbersEvery = 100;
+const QString kVariablesHint =
+    QStringLiteral("%f  file name\n%d  date and time\n%p  page number\n%s  current procedure\n"
+                   "%n  number of pages of the listing (\"Page %p of %n\")");
 
 // A sheet with ruled text: one page upright, or two pages side by side across.
 QImage SheetPicture(QSize size, bool portrait) {
@@ -91,9 +98,9 @@ TDlgPageSetup::TDlgPageSetup(const QString& settingsFile, QWidget* parent)
     layout->addLayout(body, 1);
     layout->addLayout(ButtonRow());
 
-    ChainTabOrder({TabbedNotebook1, rbOnePage, rbTwoPage, DSETop, DSEBottom, DSELeft, DSERight,
-                   txtPageHeader, txtPageFooter, Panel1, Panel2, Panel3, Panel4, cmdOK, cmdCancel,
-                   cmdHelp});
+    ChainTabOrder({TabbedNotebook1, rbOnePage, rbTwoPage, seLineNumbers, DSETop, DSEBottom, DSELeft,
+                   DSERight, txtPageHeader, txtPageFooter, Panel1, Panel2, Panel3, Panel4, Panel5,
+                   cmdOK, cmdCancel, cmdHelp});
     resize(sizeHint().expandedTo(QSize(477, 317)));
     FormCreate();
     ConnectHandlers();
@@ -130,7 +137,16 @@ void TDlgPageSetup::MakeControls() {
     txtPageFooter->setText(QStringLiteral("Page %p"));
     LimitTyping(*txtPageHeader, kTemplateLength);
     LimitTyping(*txtPageFooter, kTemplateLength);
+    txtPageHeader->setToolTip(kVariablesHint);
+    txtPageFooter->setToolTip(kVariablesHint);
     lastTemplate_ = txtPageHeader;
+    seLineNumbers = new TINISpinEdit(layoutPage_);
+    seLineNumbers->SetINISection(kPageLayout);
+    seLineNumbers->SetINIKeyword(QStringLiteral("linenumbersevery"));
+    seLineNumbers->SetMinValue(0);
+    seLineNumbers->SetMaxValue(kMaxLineNumbersEvery);
+    seLineNumbers->setSpecialValueText(QStringLiteral("off"));
+    seLineNumbers->SetValue(0);
 
     Image1 = new TClickImage(QSize(25, 33), layoutPage_);
     Image1->SetPicture(SheetPicture(Image1->size(), true));
@@ -146,6 +162,7 @@ void TDlgPageSetup::MakeControls() {
     Panel2 = new TVariablePanel(QStringLiteral("%d - Date & Time"), templatesPage_);
     Panel3 = new TVariablePanel(QStringLiteral("%p - Page Number"), templatesPage_);
     Panel4 = new TVariablePanel(QStringLiteral("%s - Current Sub"), templatesPage_);
+    Panel5 = new TVariablePanel(QStringLiteral("%n - Number of Pages"), templatesPage_);
 
     GroupBox1 = new QGroupBox(QStringLiteral("Preview"), this);
     GroupBox1->setFixedSize(kPreviewBoxSize);
@@ -157,10 +174,18 @@ void TDlgPageSetup::BuildLayoutPage() {
     grid->addWidget(Image1, 0, 1, Qt::AlignLeft);
     grid->addWidget(rbTwoPage, 1, 0);
     grid->addWidget(Image3, 1, 1, Qt::AlignLeft);
+    auto* lineNumbers = new QHBoxLayout;
+    lineNumbers->setSpacing(6);
+    lineNumbers->addWidget(
+        LabelFor(QStringLiteral("Line &numbers every"), seLineNumbers, layoutPage_));
+    lineNumbers->addWidget(seLineNumbers);
+    lineNumbers->addWidget(new QLabel(QStringLiteral("lines"), layoutPage_));
+    lineNumbers->addStretch();
+    grid->addLayout(lineNumbers, 2, 0, 1, 3);
     grid->setHorizontalSpacing(12);
     grid->setVerticalSpacing(16);
     grid->setColumnStretch(2, 1);
-    grid->setRowStretch(2, 1);
+    grid->setRowStretch(3, 1);
 }
 
 void TDlgPageSetup::BuildMarginsPage() {
@@ -196,6 +221,7 @@ void TDlgPageSetup::BuildTemplatesPage() {
     panels->addWidget(Panel2, 0, 1);
     panels->addWidget(Panel3, 1, 0);
     panels->addWidget(Panel4, 1, 1);
+    panels->addWidget(Panel5, 2, 0);
     auto* layout = new QVBoxLayout(templatesPage_);
     layout->addLayout(form);
     layout->addSpacing(8);
@@ -215,12 +241,15 @@ void TDlgPageSetup::ConnectHandlers() {
     connect(Image3, &TClickImage::OnClick, this, &TDlgPageSetup::Image3Click);
     for (TTemplateEdit* edit : {txtPageHeader, txtPageFooter})
         connect(edit, &TTemplateEdit::FocusEntered, this, [this, edit] { lastTemplate_ = edit; });
-    for (TVariablePanel* panel : {Panel1, Panel2, Panel3, Panel4})
+    for (TVariablePanel* panel : {Panel1, Panel2, Panel3, Panel4, Panel5})
         connect(panel, &TVariablePanel::Chosen, this, [this, panel] { AppendVariable(*panel); });
 }
 
 void TDlgPageSetup::FormCreate() {
     TabbedNotebook1->setCurrentIndex(0);
+    LoadFormOverBuildDefaults(*this, SettingsFile());
+    // The layout and the templates open as this dialog has always read them, whatever the
+    // bound load above gave them.
     const TIniFile file(SettingsFile());
     const std::pair<const char*, TDecimalSpinEdit*> margins[] = {
         {"LEFT", DSELeft}, {"RIGHT", DSERight}, {"TOP", DSETop}, {"BOTTOM", DSEBottom}};

@@ -2,11 +2,13 @@
 // "Vellix - Page Setup": one portrait page per sheet or two pages side by side on a landscape
 // sheet, the four margins in inches, and the header and footer templates, with a miniature
 // of the sheet beside the notebook that is drawn anew on every change of layout or margin
-// (PageMiniature.h). The dialog fills its controls from the settings file itself when it
-// opens and writes them on OK (OptionDialog.h): the layout and the templates through their
-// bound controls, the margins in hundredths of an inch, rounded with halves to the even
-// neighbour.
+// (PageMiniature.h), and how often the code's lines carry their number. When it opens, the
+// bound controls load over the build's defaults (BuildDefaults.h), then the dialog reads the
+// layout, the templates and the margins itself; OK writes them (OptionDialog.h): the layout,
+// the templates and the line numbers through their bound controls, the margins in
+// hundredths of an inch, rounded with halves to the even neighbour.
 //
+// The line-number spin edit counts lines, 0 (shown as "off") to 100.
 // The margin edits hold inches (0.40 to 2.00 in steps of 0.1). The dialog owns its
 // miniature picture, replaced whole on each drawing; the recording it is drawn from lives for
 // that drawing only.
@@ -25,6 +27,7 @@ namespace vellix {
 class TClickImage;
 class TDecimalSpinEdit;
 class TINIRadioButton;
+class TINISpinEdit;
 class TTemplateEdit;
 class TVariablePanel;
 
@@ -41,8 +44,9 @@ public:
     // "Page Layout"
     TINIRadioButton* rbOnePage = nullptr;
     TINIRadioButton* rbTwoPage = nullptr;
-    TClickImage* Image1 = nullptr; // a portrait sheet
-    TClickImage* Image3 = nullptr; // a landscape sheet
+    TClickImage* Image1 = nullptr;         // a portrait sheet
+    TClickImage* Image3 = nullptr;         // a landscape sheet
+    TINISpinEdit* seLineNumbers = nullptr; // every n-th line numbered, 0 for none
     // "Margins", in inches
     TDecimalSpinEdit* DSETop = nullptr;
     TDecimalSpinEdit* DSEBottom = nullptr;
@@ -55,6 +59,7 @@ public:
     TVariablePanel* Panel2 = nullptr;
     TVariablePanel* Panel3 = nullptr;
     TVariablePanel* Panel4 = nullptr;
+    TVariablePanel* Panel5 = nullptr; // the listing's page count
     // "Preview"
     QGroupBox* GroupBox1 = nullptr;
 

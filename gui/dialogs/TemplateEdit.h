@@ -1,10 +1,10 @@
 #pragma once
-// The header and footer template edits of the page setup dialog and the four panels of
-// template variables ("%f - File Name", ...) that the user drags onto them. A drop appends the
-// panel's variable, the first two characters of its caption, to the end of the edit's text
-// wherever the caret is; nothing else can be dropped there (text dragged from elsewhere is
-// refused). For the keyboard, Space on a focused panel appends its variable to the template
-// edit that last had the focus.
+// The header and footer template edits of the page setup dialog and the panels of template
+// variables ("%f - File Name", ..., "%n - Number of Pages") that the user drags onto them. A
+// drop appends the panel's variable, the first two characters of its caption, to the end of
+// the edit's text wherever the caret is; nothing else can be dropped there (text dragged from
+// elsewhere is refused). For the keyboard, Space on a focused panel appends its variable to the
+// template edit that last had the focus.
 //
 // The edits are settings-bound edits (IniEdits.h) in every other respect. The panels and the
 // edits own nothing but their texts.
@@ -25,7 +25,7 @@ public:
     // `caption` as shown, such as "%d - Date & Time".
     TVariablePanel(const QString& caption, QWidget* parent = nullptr);
 
-    // "%f", "%d", "%p" or "%s": what a drop appends.
+    // "%f", "%d", "%p", "%s" or "%n": what a drop appends.
     QString Variable() const { return text().left(2); }
 
     // What a drag from the panel carries.

@@ -6,6 +6,7 @@
 #include "DialogTestSupport.h"
 #include "gui/controls/ini/DecimalSpinEdit.h"
 #include "gui/controls/ini/IniButtons.h"
+#include "gui/controls/ini/IniSpinEdit.h"
 #include "gui/controls/ini/SettingsFileFixture.h"
 #include "gui/dialogs/DialogParts.h"
 #include "gui/dialogs/TemplateEdit.h"
@@ -108,7 +109,34 @@ TEST(PageSetup, OkWritesTheLayoutTheTemplatesAndTheMarginsInTheirOrder) {
     dialog.DSETop->SetValue(1.0f);
     dialog.cmdOKClick();
     EXPECT_EQ(file.Bytes(), "[PAGELAYOUT]\nOnePage=1\nTwoPage=0\nHeader=%f - %s\nFooter=Page %p\n"
+                            "linenumbersevery=0\n"
                             "\n[MARGINS]\nLEFT=50\nTOP=100\nRIGHT=50\nBOTTOM=50\n");
+}
+
+TEST(PageSetup, TheLineNumbersCountFromOffToAHundredLines) {
+    struct Case {
+        const char* contents;
+        int value;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"", 0, "off"},
+        {"[PAGELAYOUT]\nlinenumbersevery=1\n", 1, "1"},
+        {"[pagelayout]\nLineNumbersEvery=10\n", 10, "10"},
+        {"[PAGELAYOUT]\nlinenumbersevery=250\n", 100, "100"},
+        {"[PAGELAYOUT]\nlinenumbersevery=-3\n", 0, "off"},
+        {"[PAGELAYOUT]\nlinenumbersevery=often\n", 0, "off"},
+    };
+    for (const Case& c : cases) {
+        SettingsFile file(c.contents);
+        TDlgPageSetup dialog(file.Path());
+        EXPECT_EQ(dialog.seLineNumbers->Value(), c.value) << c.contents;
+        EXPECT_EQ(dialog.seLineNumbers->text(), c.shown) << c.contents;
+        dialog.cmdOKClick();
+        EXPECT_EQ(file.Value(kPageLayout, QStringLiteral("linenumbersevery")),
+                  QString::number(c.value))
+            << c.contents;
+    }
 }
 
 TEST(PageSetup, CancelWritesNothing) {
@@ -164,13 +192,15 @@ TEST(PageSetup, ThePicturesChooseTheirLayout) {
     EXPECT_EQ(dialog.PreviewPicture()->size(), QSize(185, 143));
 }
 
-TEST(PageSetup, ThePanelsNameTheFourVariables) {
+TEST(PageSetup, ThePanelsNameTheFiveVariables) {
     SettingsFile file;
     TDlgPageSetup dialog(file.Path());
-    const std::pair<TVariablePanel*, const char*> panels[] = {{dialog.Panel1, "%f - File Name"},
-                                                              {dialog.Panel2, "%d - Date & Time"},
-                                                              {dialog.Panel3, "%p - Page Number"},
-                                                              {dialog.Panel4, "%s - Current Sub"}};
+    const std::pair<TVariablePanel*, const char*> panels[] = {
+        {dialog.Panel1, "%f - File Name"},
+        {dialog.Panel2, "%d - Date & Time"},
+        {dialog.Panel3, "%p - Page Number"},
+        {dialog.Panel4, "%s - Current Sub"},
+        {dialog.Panel5, "%n - Number of Pages"}};
     for (const auto& [panel, caption] : panels) {
         EXPECT_EQ(panel->text(), QString::fromLatin1(caption));
         EXPECT_EQ(panel->Variable(), QString::fromLatin1(caption).left(2));
