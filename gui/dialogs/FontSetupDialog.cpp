@@ -65,11 +65,16 @@ void TFontSample::keyPressEvent(QKeyEvent* event) {
 TdlgFontSetup::TdlgFontSetup(const QString& settingsFile, QWidget* parent)
     : TOptionDialog(QStringLiteral("Vellix - Fonts Setup"), settingsFile, kHelpContext, parent) {
     auto* group = new QGroupBox(QStringLiteral("Font Selections"), this);
-    // Made in the order the form-wide save reaches them: header, footer, code, declarations.
-    txtFontHeader = Sample("Header", DesignFont(13, true), QStringLiteral("Header"));
-    txtFooterFont = Sample("Footer", DesignFont(11, false), QStringLiteral("Footer"));
-    txtCodeFont = Sample("Code", DesignFont(13, false), QStringLiteral("Code"));
-    txtFunctionFont = Sample("Functions", DesignFont(13, true), QStringLiteral("Functions"));
+    // Made in the order the form-wide save reaches them: header, footer, code, declarations,
+    // comments. No key of the settings file holds a sample text of the comments, and
+    // nothing would read one.
+    txtFontHeader = Sample("Header", "Header", DesignFont(13, true), QStringLiteral("Header"));
+    txtFooterFont = Sample("Footer", "Footer", DesignFont(11, false), QStringLiteral("Footer"));
+    txtCodeFont = Sample("Code", "Code", DesignFont(13, false), QStringLiteral("Code"));
+    txtFunctionFont =
+        Sample("Functions", "Functions", DesignFont(13, true), QStringLiteral("Functions"));
+    txtCommentFont =
+        Sample("comment", nullptr, DesignFont(13, false), QStringLiteral("' Comments"));
 
     auto* heading = BoldLabel(QStringLiteral("Sample Font"), group);
     QPalette navy = heading->palette();
@@ -80,10 +85,9 @@ TdlgFontSetup::TdlgFontSetup(const QString& settingsFile, QWidget* parent)
     grid->setHorizontalSpacing(12);
     grid->addWidget(heading, 0, 1);
     const std::pair<const char*, TFontSample*> rows[] = {
-        {"&Code", txtCodeFont},
-        {"Function\n&Declaration", txtFunctionFont},
-        {"H&eader", txtFontHeader},
-        {"&Footer", txtFooterFont},
+        {"&Code", txtCodeFont},        {"Function\n&Declaration", txtFunctionFont},
+        {"H&eader", txtFontHeader},    {"&Footer", txtFooterFont},
+        {"Co&mments", txtCommentFont},
     };
     int row = 1;
     for (const auto& [text, sample] : rows) {
@@ -100,19 +104,22 @@ TdlgFontSetup::TdlgFontSetup(const QString& settingsFile, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(group, 1);
     layout->addLayout(ButtonRow());
-    ChainTabOrder(
-        {txtCodeFont, txtFunctionFont, txtFontHeader, txtFooterFont, cmdOK, cmdCancel, cmdHelp});
+    ChainTabOrder({txtCodeFont, txtFunctionFont, txtFontHeader, txtFooterFont, txtCommentFont,
+                   cmdOK, cmdCancel, cmdHelp});
     resize(sizeHint().expandedTo(QSize(320, 293)));
     FormCreate();
     cmdOK->setFocus();
 }
 
-TFontSample* TdlgFontSetup::Sample(const char* key, const TFont& font, const QString& text) {
+TFontSample* TdlgFontSetup::Sample(const char* fontSection, const char* textKey, const TFont& font,
+                                   const QString& text) {
     auto* sample = new TFontSample(this);
-    sample->SetINISection(kFonts);
-    sample->SetINIKeyword(QString::fromLatin1(key));
+    if (textKey) {
+        sample->SetINISection(kFonts);
+        sample->SetINIKeyword(QString::fromLatin1(textKey));
+    }
     sample->SetSaveFontInfo(true);
-    sample->SetFontSectionName(QString::fromLatin1(key));
+    sample->SetFontSectionName(QString::fromLatin1(fontSection));
     sample->SetEditFont(font);
     sample->setText(text);
     return sample;
@@ -125,21 +132,31 @@ void TdlgFontSetup::FormCreate() {
 
 void TdlgFontSetup::SetSampleFonts(const TFont& code, const TFont& functions, const TFont& header,
                                    const TFont& footer) {
+    SetSampleFonts(code, functions, header, footer, code);
+}
+
+void TdlgFontSetup::SetSampleFonts(const TFont& code, const TFont& functions, const TFont& header,
+                                   const TFont& footer, const TFont& comment) {
     txtCodeFont->SetEditFont(code);
     txtFunctionFont->SetEditFont(functions);
     txtFontHeader->SetEditFont(header);
     txtFooterFont->SetEditFont(footer);
+    txtCommentFont->SetEditFont(comment);
 }
 
 void TdlgFontSetup::SetSampleFonts(const TPrintSettings& settings) {
     SetSampleFonts(settings.CodeFont, settings.FunctionsFont, settings.HeaderFont,
-                   settings.FooterFont);
+                   settings.FooterFont, settings.CommentFont);
 }
 
 void TdlgFontSetup::txtFontDblClick(TFontSample* sample) {
     TFontChooser chooser(this);
     chooser.SetChosenFont(sample->EditFont());
-    if (chooser.exec() == QDialog::Accepted) sample->SetEditFont(chooser.ChosenFont());
+    if (chooser.exec() != QDialog::Accepted) return;
+    const TFont chosen = chooser.ChosenFont();
+    if (sample == txtCodeFont && txtCommentFont->EditFont() == txtCodeFont->EditFont())
+        txtCommentFont->SetEditFont(chosen);
+    sample->SetEditFont(chosen);
 }
 
 void TdlgFontSetup::SaveSettings(TIniTransaction& writes) {

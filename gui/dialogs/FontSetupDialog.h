@@ -1,9 +1,15 @@
 #pragma once
-// "Vellix - Fonts Setup": the four fonts of a listing (code, procedure declarations, header,
-// footer), each shown on a sample text drawn in it. Double-clicking a sample (or Space on it)
-// opens the font dialog (FontChooser.h) for that font. The dialog does not read the settings
-// file: the main window gives it the fonts its layout engine has just loaded. OK writes each
-// sample's text under "FONTS" and its font into a section of its own (OptionDialog.h).
+// "Vellix - Fonts Setup": the five fonts of a listing (code, procedure declarations, header,
+// footer, comments), each shown on a sample text drawn in it. Double-clicking a sample (or
+// Space on it) opens the font dialog (FontChooser.h) for that font. The dialog does not read
+// the settings file: the main window gives it the fonts its layout engine has just loaded.
+// OK writes each font into a section of its own and, for the four older ones, the sample's
+// text under "FONTS" (OptionDialog.h).
+//
+// The comment font is the code font wherever the "comment" section leaves a key out, so a
+// file without that section prints comments in the code font. While the two are the same, a
+// code font chosen here is the comments' as well: a user who never chose a comment font
+// keeps comments in the code font, as before.
 //
 // Font sizes are in points, heights in pixels at 96 per inch; colours 0x00BBGGRR. The chosen
 // fonts live only in the samples until OK writes them.
@@ -40,19 +46,23 @@ public:
     explicit TdlgFontSetup(const QString& settingsFile, QWidget* parent = nullptr);
 
     // Shows the fonts as the layout engine uses them: code, procedure declarations, header,
-    // footer (the comment font is not shown).
+    // footer and comments. Without a comment font, comments show in the code font, as a
+    // build without a "comment" section draws them.
     void SetSampleFonts(const TFont& code, const TFont& functions, const TFont& header,
                         const TFont& footer);
+    void SetSampleFonts(const TFont& code, const TFont& functions, const TFont& header,
+                        const TFont& footer, const TFont& comment);
     void SetSampleFonts(const TPrintSettings& settings);
 
     TFontSample* txtFontHeader = nullptr;
     TFontSample* txtFooterFont = nullptr;
     TFontSample* txtCodeFont = nullptr;
     TFontSample* txtFunctionFont = nullptr;
+    TFontSample* txtCommentFont = nullptr;
 
 public slots:
     void FormCreate();
-    // Shared by the four samples: the font dialog with the sample's font; the sample takes
+    // Shared by the five samples: the font dialog with the sample's font; the sample takes
     // the font chosen, or keeps its own when the dialog is cancelled.
     void txtFontDblClick(TFontSample* sample);
 
@@ -60,7 +70,10 @@ protected:
     void SaveSettings(TIniTransaction& writes) override;
 
 private:
-    TFontSample* Sample(const char* key, const TFont& font, const QString& text);
+    // A sample writing its font into `fontSection` and, when `textKey` is given, its text
+    // under "FONTS".
+    TFontSample* Sample(const char* fontSection, const char* textKey, const TFont& font,
+                        const QString& text);
 };
 
 } // namespace vellix

@@ -61,11 +61,16 @@ TEST(DialogSettings, EveryBoundControlNamesAKeyOfTheSettingsTable) {
         for (QObject* control : controls) {
             const auto* binding = dynamic_cast<const TINIBinding*>(control);
             ASSERT_NE(binding, nullptr);
-            EXPECT_NE(FindSetting(binding->INISection(), binding->INIKeyword()), nullptr)
-                << kind.name << ": [" << binding->INISection().toStdString() << "] "
-                << binding->INIKeyword().toStdString();
-            if (const auto* edit = qobject_cast<const TINIEdit*>(control);
-                edit && edit->SaveFontInfo()) {
+            const auto* edit = qobject_cast<const TINIEdit*>(control);
+            const bool keepsFont = edit && edit->SaveFontInfo();
+            // A font sample without names writes its font section alone (the comments',
+            // whose sample text no key holds); every other control needs a key.
+            if (binding->HasININame() || !keepsFont) {
+                EXPECT_NE(FindSetting(binding->INISection(), binding->INIKeyword()), nullptr)
+                    << kind.name << ": [" << binding->INISection().toStdString() << "] "
+                    << binding->INIKeyword().toStdString();
+            }
+            if (keepsFont) {
                 for (const char* key : kFontKeys)
                     EXPECT_NE(FindSetting(edit->FontSectionName(), QString::fromLatin1(key)),
                               nullptr)

@@ -1,5 +1,6 @@
 // The font setup dialog and its font dialog: the samples it opens with, the fonts the main
-// window gives it, changing one, and what OK writes.
+// window gives it, changing one, the comment font that follows the code font, and what OK
+// writes.
 
 #include "gui/dialogs/FontSetupDialog.h"
 
@@ -56,7 +57,7 @@ void ExpectSameFont(const TFont& actual, const TFont& expected, const char* whic
 
 } // namespace
 
-TEST(FontSetup, OpensWithFourReadOnlySamplesOfTheDesignFonts) {
+TEST(FontSetup, OpensWithReadOnlySamplesOfTheDesignFonts) {
     SettingsFile file;
     TdlgFontSetup dialog(file.Path());
     EXPECT_EQ(dialog.windowTitle(), "Vellix - Fonts Setup");
@@ -64,8 +65,9 @@ TEST(FontSetup, OpensWithFourReadOnlySamplesOfTheDesignFonts) {
     EXPECT_EQ(dialog.txtFunctionFont->text(), "Functions");
     EXPECT_EQ(dialog.txtFooterFont->text(), "Page 1");
     EXPECT_EQ(dialog.txtFontHeader->text(), " Sub Name - " + ShortDateText());
-    for (TFontSample* sample :
-         {dialog.txtCodeFont, dialog.txtFunctionFont, dialog.txtFontHeader, dialog.txtFooterFont}) {
+    EXPECT_EQ(dialog.txtCommentFont->text(), "' Comments");
+    for (TFontSample* sample : {dialog.txtCodeFont, dialog.txtFunctionFont, dialog.txtFontHeader,
+                                dialog.txtFooterFont, dialog.txtCommentFont}) {
         EXPECT_TRUE(sample->isReadOnly());
         EXPECT_EQ(sample->size(), QSize(200, 36));
         EXPECT_EQ(sample->toolTip(), "Double-click to change");
@@ -76,6 +78,7 @@ TEST(FontSetup, OpensWithFourReadOnlySamplesOfTheDesignFonts) {
     EXPECT_TRUE(dialog.txtFunctionFont->EditFont().Style.Bold);
     EXPECT_TRUE(dialog.txtFontHeader->EditFont().Style.Bold);
     EXPECT_EQ(dialog.txtFooterFont->EditFont().Height(), -11);
+    EXPECT_EQ(dialog.txtCommentFont->EditFont(), dialog.txtCodeFont->EditFont());
     EXPECT_EQ(file.Bytes(), QByteArray()) << "the dialog does not read or write on opening";
 }
 
@@ -96,12 +99,13 @@ TEST(FontSetup, OkWritesTheEnginesFontsBackAsShown) {
     ExpectSameFont(again.FunctionsFont, loaded.FunctionsFont, "functions");
     ExpectSameFont(again.HeaderFont, loaded.HeaderFont, "header");
     ExpectSameFont(again.FooterFont, loaded.FooterFont, "footer");
+    ExpectSameFont(again.CommentFont, loaded.CommentFont, "comments");
     EXPECT_EQ(file.Value(kFonts, QStringLiteral("Footer")), "Page 1");
     EXPECT_EQ(file.Value(kFonts, QStringLiteral("Code")), "Code");
     EXPECT_EQ(file.Value(kFonts, QStringLiteral("Functions")), "Functions");
 }
 
-TEST(FontSetup, OkWritesTheSamplesInTheOrderHeaderFooterCodeDeclarations) {
+TEST(FontSetup, OkWritesTheSamplesInTheOrderHeaderFooterCodeDeclarationsComments) {
     SettingsFile file;
     TdlgFontSetup dialog(file.Path());
     dialog.cmdOKClick();
@@ -109,7 +113,7 @@ TEST(FontSetup, OkWritesTheSamplesInTheOrderHeaderFooterCodeDeclarations) {
     QStringList sections;
     for (const auto& [section, key] : names)
         if (sections.isEmpty() || sections.back() != section) sections << section;
-    EXPECT_EQ(sections, (QStringList{"FONTS", "Header", "Footer", "Code", "Functions"}));
+    EXPECT_EQ(sections, (QStringList{"FONTS", "Header", "Footer", "Code", "Functions", "comment"}));
     QStringList fontKeys;
     for (const auto& [section, key] : names)
         if (section == u"Code") fontKeys << key;
@@ -191,4 +195,54 @@ TEST(FontChooser, ChoosingAnotherFaceNamesItAsTheSystemDoes) {
     const int other = chooser.cbFace->currentIndex() == 0 ? 1 : 0;
     chooser.cbFace->setCurrentIndex(other);
     EXPECT_EQ(chooser.ChosenFont().Name, chooser.cbFace->itemText(other));
+}
+
+// A file without a comment section prints comments in the code font; choosing another code
+// font must not leave them in the old one.
+TEST(FontSetup, TheCommentFontFollowsACodeFontChosenWhileTheTwoAreTheSame) {
+    struct Case {
+        const char* contents;
+        bool follows;
+    };
+    const Case cases[] = {
+        {"", true},
+        {"[Code]\nTName=courier new\nTSize=9\n", true},
+        // Every key of its own the same as the code font's: still the same font.
+        {"[comment]\nTName=arial\nTSize=10\n", true},
+        {"[comment]\nTypeItalic=1\n", false},
+        {"[comment]\nTSize=8\n", false},
+    };
+    for (const Case& c : cases) {
+        SettingsFile file(c.contents);
+        TPrintSettings loaded;
+        LoadSettings(loaded, file.Path());
+        TdlgFontSetup dialog(file.Path());
+        dialog.SetSampleFonts(loaded);
+        const TFont commentBefore = dialog.txtCommentFont->EditFont();
+        AnswerFontDialog([](TFontChooser& chooser) {
+            chooser.seSize->setValue(12);
+            chooser.chkBold->setChecked(true);
+        });
+        dialog.txtFontDblClick(dialog.txtCodeFont);
+        const TFont code = dialog.txtCodeFont->EditFont();
+        EXPECT_EQ(code.Size(), 12);
+        EXPECT_EQ(dialog.txtCommentFont->EditFont(), c.follows ? code : commentBefore)
+            << c.contents;
+        dialog.cmdOKClick();
+        TPrintSettings again;
+        LoadSettings(again, file.Path());
+        ExpectSameFont(again.CommentFont, dialog.txtCommentFont->EditFont(), c.contents);
+    }
+}
+
+TEST(FontSetup, ACommentFontChosenApartNoLongerFollowsTheCodeFont) {
+    SettingsFile file;
+    TdlgFontSetup dialog(file.Path());
+    AnswerFontDialog([](TFontChooser& chooser) { chooser.chkItalic->setChecked(true); });
+    dialog.txtFontDblClick(dialog.txtCommentFont);
+    const TFont comment = dialog.txtCommentFont->EditFont();
+    ASSERT_TRUE(comment.Style.Italic);
+    AnswerFontDialog([](TFontChooser& chooser) { chooser.seSize->setValue(8); });
+    dialog.txtFontDblClick(dialog.txtCodeFont);
+    EXPECT_EQ(dialog.txtCommentFont->EditFont(), comment);
 }
