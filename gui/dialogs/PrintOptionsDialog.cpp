@@ -3,21 +3,27 @@
 #include "gui/controls/ini/IniButtons.h"
 #include "gui/controls/ini/IniEdits.h"
 #include "gui/controls/ini/IniForm.h"
+#include "gui/controls/ini/IniLists.h"
 #include "gui/controls/ini/IniRadioGroup.h"
 #include "gui/controls/ini/IniSpinEdit.h"
 #include "gui/controls/ini/IniTransaction.h"
 #include "gui/dialogs/BuildDefaults.h"
+#include "gui/dialogs/CodePageChoices.h"
 #include "gui/dialogs/DialogParts.h"
 #include "platform/drawing/ResourcePictures.h"
 #include "platform/settings/IniFile.h"
+#include "platform/text/CodePage.h"
 
 #include <algorithm>
+#include <QApplication>
 #include <QColorDialog>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -139,6 +145,12 @@ void TdlgPrintOptions::MakeControls() {
     INIFileSepRG->SetItems({QStringLiteral("&New Page"), QStringLiteral("&Double Line and Name"),
                             QStringLiteral("N&one")});
     INIFileSepRG->SetItemIndex(1);
+    cmbCodePage = Bound<TINIComboBox>(generalPage_, kGeneral, "CodePage");
+    cmbCodePage->setEditable(true);
+    // Enter is OK, as in every other field; it must not add what was typed to the list.
+    cmbCodePage->setInsertPolicy(QComboBox::NoInsert);
+    AddCodePageChoices(*cmbCodePage);
+    cmbCodePage->setMaxVisibleItems(cmbCodePage->count());
 
     txtNextLineInd = Bound<TINIEdit>(wrapGroup_, kGeneral, "NextLineInd");
     txtNextLineInd->setText(QStringLiteral("-->"));
@@ -240,12 +252,19 @@ void TdlgPrintOptions::BuildGeneralPage(QWidget& page) {
     standardize->addLayout(tabs, 1, 0, 1, 3);
     standardize->setColumnStretch(2, 1);
 
+    auto* sources = new QHBoxLayout;
+    sources->addWidget(LabelFor(QStringLiteral("Code page of &sources"), cmbCodePage, &page));
+    sources->addWidget(cmbCodePage, 1);
+
     auto* layout = new QVBoxLayout(&page);
     layout->addWidget(shadeGroup_);
     layout->addWidget(INIFileSepRG);
     layout->addSpacing(6);
     layout->addWidget(BoldLabel(QStringLiteral("Standardize"), &page));
     layout->addLayout(standardize);
+    layout->addSpacing(6);
+    layout->addWidget(BoldLabel(QStringLiteral("Sources"), &page));
+    layout->addLayout(sources);
     layout->addStretch();
 }
 
@@ -369,6 +388,7 @@ void TdlgPrintOptions::SetTabOrder() {
                    INIFileSepRG->Button(2),
                    txtCmtLimit,
                    seTabSpace,
+                   cmbCodePage,
                    rdNLIOpt[1],
                    rdNLIOpt[2],
                    rdNLIOpt[3],
@@ -391,6 +411,7 @@ void TdlgPrintOptions::SetTabOrder() {
 
 void TdlgPrintOptions::FormCreate() {
     LoadFormOverBuildDefaults(*this, SettingsFile());
+    ShowCodePage(*cmbCodePage, cmbCodePage->Text());
     const TIniFile file(SettingsFile());
     Shape1->SetColor(static_cast<TColor>(
         file.ReadInteger(kBrackets, QStringLiteral("COLOR"), static_cast<int>(Shape1->Color()))));
@@ -435,8 +456,30 @@ void TdlgPrintOptions::Button1Click() {
     if (dialog.exec() == QDialog::Accepted) Shape1->SetColor(FromQColor(dialog.selectedColor()));
 }
 
+bool TdlgPrintOptions::CheckSettings() {
+    const QString codePage = StoredCodePage(cmbCodePage->Text());
+    if (TCodePage::Named(codePage)) return true;
+    TabbedNotebook1->setCurrentWidget(generalPage_);
+    QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(),
+                    QStringLiteral("The code page \"%1\" is not known.\n\nType a code page "
+                                   "number such as 932 or 1250, a name such as Shift_JIS, or "
+                                   "choose Automatic.")
+                        .arg(codePage),
+                    QMessageBox::Ok, this);
+    // What the user typed is shown as it stands, never taken as markup.
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+    cmbCodePage->setFocus();
+    cmbCodePage->lineEdit()->selectAll();
+    return false;
+}
+
 void TdlgPrintOptions::SaveSettings(TIniTransaction& writes) {
+    // A code page of the list is written as its number alone; the box keeps showing its name.
+    const QString shownCodePage = cmbCodePage->Text();
+    cmbCodePage->SetText(StoredCodePage(shownCodePage));
     SaveFormINI(*this, writes);
+    cmbCodePage->SetText(shownCodePage);
     writes.WriteInteger(kBrackets, QStringLiteral("COLOR"), static_cast<int>(Shape1->Color()));
     writes.WriteInteger(kGeneral, QStringLiteral("RectIndent"), kRectIndent);
 }

@@ -1,9 +1,10 @@
 #pragma once
-// "Vellix - Formatting Options": how the code of a listing is decorated. Five notebook pages
-// (brackets, general, line wrap, project information, reports) of settings-bound controls,
-// loaded over the build's defaults (BuildDefaults.h) from the settings file when the dialog
-// opens and written, with the bracket colour and the fixed "RectIndent", when the user
-// presses OK (OptionDialog.h).
+// "Vellix - Formatting Options": how the code of a listing is decorated and read. Five
+// notebook pages (brackets, general, line wrap, project information, reports) of
+// settings-bound controls, loaded over the build's defaults (BuildDefaults.h) from the
+// settings file when the dialog opens and written, with the bracket colour and the fixed
+// "RectIndent", when the user presses OK (OptionDialog.h). OK refuses a code page that no
+// decoder knows, with a message naming it, and writes nothing then.
 //
 // The controls keep each other consistent through their click and change handlers, which run
 // while the controls load as well: checking "Bracket All Conditionals" checks the six kinds,
@@ -28,6 +29,7 @@ namespace vellix {
 class TClickImage;
 class TColorSwatch;
 class TINICheckBox;
+class TINIComboBox;
 class TINIEdit;
 class TINIRadioButton;
 class TINIRadioGroup;
@@ -66,6 +68,9 @@ public:
     TINIRadioGroup* INIFileSepRG = nullptr;
     TINIEdit* txtCmtLimit = nullptr;
     TINISpinEdit* seTabSpace = nullptr;
+    // Shows the code pages by name (CodePageChoices.h); stores a number, a typed name, or
+    // nothing for "Automatic".
+    TINIComboBox* cmbCodePage = nullptr;
 
     // "Line Wrap": pictures 1 to 5 (element 0 is unused), radio buttons 0 (the custom text)
     // to 5.
@@ -98,6 +103,7 @@ public slots:
     void Button1Click();
 
 protected:
+    bool CheckSettings() override;
     void SaveSettings(TIniTransaction& writes) override;
 
 private:
