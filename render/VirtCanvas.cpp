@@ -1,6 +1,7 @@
 #include "render/VirtCanvas.h"
 
 #include "platform/drawing/TextMeasure.h"
+#include "platform/text/TextDecoding.h"
 
 #include <algorithm>
 #include <limits>
@@ -39,16 +40,6 @@ std::uint32_t TVirtCanvas::StoreExtent(const TExtent& extent) {
     extents_.push_back(extent);
     return static_cast<std::uint32_t>(extents_.size() - 1);
 }
-
-namespace {
-
-bool IsLatin1(QStringView text) {
-    for (const QChar c : text)
-        if (c.unicode() > 0xFF) return false;
-    return true;
-}
-
-} // namespace
 
 TTextRef TVirtCanvas::Store(QStringView text) {
     constexpr std::size_t kLimit = std::numeric_limits<std::uint32_t>::max();

@@ -36,24 +36,6 @@ template <class Line> void EachLine(QByteArrayView text, Line line) {
     }
 }
 
-// The same for decoded text.
-template <class Line> void EachLine(QStringView text, Line line) {
-    const qsizetype n = text.size();
-    qsizetype start = 0;
-    qsizetype i = 0;
-    while (i < n) {
-        const char16_t c = text[i].unicode();
-        if (c == u'\r' || c == u'\n') {
-            line(text.sliced(start, i - start));
-            i += (c == u'\r' && i + 1 < n && text[i + 1] == u'\n') ? 2 : 1;
-            start = i;
-        } else {
-            ++i;
-        }
-    }
-    if (start < n) line(text.sliced(start));
-}
-
 bool AllAscii(QByteArrayView bytes) {
     for (const char c : bytes)
         if (static_cast<unsigned char>(c) >= 0x80) return false;
@@ -108,7 +90,7 @@ TSourceLines ValidUtf8Lines(QByteArrayView bytes) {
 
 TSourceLines SplitSourceLines(QStringView text) {
     TSourceLines lines;
-    EachLine(text, [&](QStringView line) { lines.Append(line); });
+    EachTextLine(text, [&](QStringView line) { lines.Append(line); });
     return lines;
 }
 

@@ -13,6 +13,24 @@
 
 namespace vellix {
 
+// Calls `line` with each line of decoded text by the line rule.
+template <class Line> void EachTextLine(QStringView text, Line line) {
+    const qsizetype n = text.size();
+    qsizetype start = 0;
+    qsizetype i = 0;
+    while (i < n) {
+        const char16_t c = text[i].unicode();
+        if (c == u'\r' || c == u'\n') {
+            line(text.sliced(start, i - start));
+            i += (c == u'\r' && i + 1 < n && text[i + 1] == u'\n') ? 2 : 1;
+            start = i;
+        } else {
+            ++i;
+        }
+    }
+    if (start < n) line(text.sliced(start));
+}
+
 TSourceLines SplitSourceLines(QStringView text);
 TSourceLines DecodeLines(QByteArrayView bytes, const TCodePage& codePage);
 

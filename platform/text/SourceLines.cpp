@@ -1,14 +1,8 @@
 #include "platform/text/SourceLines.h"
 
-namespace vellix {
+#include "platform/text/TextDecoding.h"
 
-namespace {
-bool AllLatin1(QStringView text) {
-    for (const QChar c : text)
-        if (c.unicode() > 0xFF) return false;
-    return true;
-}
-} // namespace
+namespace vellix {
 
 TSourceLines::TSourceLines(std::initializer_list<QString> lines) {
     for (const QString& line : lines)
@@ -37,7 +31,7 @@ void TSourceLines::Append(QStringView line) {
     TBlock& block = WritableBlock();
     TPlace place;
     place.Length = static_cast<std::uint32_t>(line.size());
-    if (AllLatin1(line)) {
+    if (IsLatin1(line)) {
         place.Offset = static_cast<std::uint32_t>(block.Narrow.size());
         const qsizetype at = block.Narrow.size();
         block.Narrow.resize(at + line.size());

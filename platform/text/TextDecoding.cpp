@@ -21,6 +21,12 @@ bool HasNonAscii(QByteArrayView bytes) {
 
 } // namespace
 
+bool IsLatin1(QStringView text) {
+    for (const QChar c : text)
+        if (c.unicode() > 0xFF) return false;
+    return true;
+}
+
 bool IsValidUtf8(QByteArrayView bytes) {
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const qsizetype n = bytes.size();

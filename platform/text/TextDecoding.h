@@ -4,8 +4,12 @@
 
 #include <QByteArrayView>
 #include <QString>
+#include <QStringView>
 
 namespace vellix {
+
+// True when every character is Latin-1 (U+0000 to U+00FF), so one byte holds each.
+bool IsLatin1(QStringView text);
 
 // Strict UTF-8 validity: no overlong forms, no surrogates, nothing above U+10FFFF.
 bool IsValidUtf8(QByteArrayView bytes);

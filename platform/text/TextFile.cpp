@@ -9,21 +9,7 @@ namespace vellix {
 
 QStringList SplitLines(const QString& text) {
     QStringList lines;
-    const QChar* data = text.constData();
-    const qsizetype n = text.size();
-    qsizetype start = 0;
-    qsizetype i = 0;
-    while (i < n) {
-        const char16_t c = data[i].unicode();
-        if (c == u'\r' || c == u'\n') {
-            lines.append(text.mid(start, i - start));
-            i += (c == u'\r' && i + 1 < n && data[i + 1] == u'\n') ? 2 : 1;
-            start = i;
-        } else {
-            ++i;
-        }
-    }
-    if (start < n) lines.append(text.mid(start));
+    EachTextLine(text, [&](QStringView line) { lines.append(line.toString()); });
     return lines;
 }
 
