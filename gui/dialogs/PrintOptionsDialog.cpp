@@ -179,6 +179,8 @@ void TdlgPrintOptions::MakeControls() {
         Bound<TINICheckBox>(reportsPage_, kReports, "TOC", QStringLiteral("Table &Of Contents"));
     INICheckBox4 = Bound<TINICheckBox>(reportsPage_, kReports, "FunctionIndex",
                                        QStringLiteral("&Function Index"));
+    chkIndexFileNames = Bound<TINICheckBox>(reportsPage_, kReports, "IndexFileNames",
+                                            QStringLiteral("File &names in the function index"));
 
     // The typing capacities of the design; texts read from the file are shown whole.
     LimitTyping(*txtCmtLimit, 1);
@@ -348,6 +350,16 @@ void TdlgPrintOptions::BuildReportsPage(QWidget& page) {
         reports->addWidget(WrappedLabel(QString::fromLatin1(explanation), &page), row, 1);
         ++row;
     }
+    // Under the index's explanation, as a part of the index.
+    auto* fileNames = new QVBoxLayout;
+    fileNames->setSpacing(2);
+    fileNames->addWidget(chkIndexFileNames);
+    indexFileNamesNote_ = WrappedLabel(
+        QStringLiteral("An entry whose name more than one printed file uses shows the name of "
+                       "its file behind it."),
+        &page);
+    fileNames->addWidget(indexFileNamesNote_);
+    reports->addLayout(fileNames, row, 1);
     reports->setColumnStretch(1, 1);
 
     auto* layout = new QVBoxLayout(&page);
@@ -366,6 +378,7 @@ void TdlgPrintOptions::ConnectHandlers() {
     for (int n = 1; n <= 5; ++n)
         connect(imgNextLine[n], &TClickImage::OnClick, this, [this, n] { imgNextLineClick(n); });
     connect(Button1, &QPushButton::clicked, this, &TdlgPrintOptions::Button1Click);
+    connect(INICheckBox4, &TINICheckBox::OnClick, this, &TdlgPrintOptions::INICheckBox4Click);
 }
 
 // Tab follows the pages as they are seen, not the order the controls were made in.
@@ -404,6 +417,7 @@ void TdlgPrintOptions::SetTabOrder() {
                    INICheckBox2,
                    INICheckBox1,
                    INICheckBox4,
+                   chkIndexFileNames,
                    cmdOK,
                    cmdCancel,
                    cmdHelp});
@@ -412,6 +426,8 @@ void TdlgPrintOptions::SetTabOrder() {
 void TdlgPrintOptions::FormCreate() {
     LoadFormOverBuildDefaults(*this, SettingsFile());
     ShowCodePage(*cmbCodePage, cmbCodePage->Text());
+    // The box's click handler runs only on a change; the load may have left it as it was.
+    INICheckBox4Click();
     const TIniFile file(SettingsFile());
     Shape1->SetColor(static_cast<TColor>(
         file.ReadInteger(kBrackets, QStringLiteral("COLOR"), static_cast<int>(Shape1->Color()))));
@@ -454,6 +470,11 @@ void TdlgPrintOptions::imgNextLineClick(int n) {
 void TdlgPrintOptions::Button1Click() {
     QColorDialog dialog(ToQColor(Shape1->Color()), this);
     if (dialog.exec() == QDialog::Accepted) Shape1->SetColor(FromQColor(dialog.selectedColor()));
+}
+
+void TdlgPrintOptions::INICheckBox4Click() {
+    chkIndexFileNames->setEnabled(INICheckBox4->Checked());
+    indexFileNamesNote_->setEnabled(INICheckBox4->Checked());
 }
 
 bool TdlgPrintOptions::CheckSettings() {

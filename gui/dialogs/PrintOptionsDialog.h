@@ -10,7 +10,8 @@
 // while the controls load as well: checking "Bracket All Conditionals" checks the six kinds,
 // and the kinds check it when all six are on (the hidden "If Statements with Else Clauses"
 // among them); a shade height above 0 turns on "Enable Emulation"; typing a custom indicator
-// or clicking an arrow picture chooses it. The controls are made in the order the load must
+// or clicking an arrow picture chooses it; "File names in the function index" can be changed
+// only while "Function Index" is checked. The controls are made in the order the load must
 // reach them, so that a later control can overrule what an earlier one's handler did.
 //
 // Spin edit values are plain counts: indent levels in page units, shade height in lines,
@@ -89,6 +90,7 @@ public:
     TINICheckBox* INICheckBox2 = nullptr; // title page
     TINICheckBox* INICheckBox1 = nullptr; // table of contents
     TINICheckBox* INICheckBox4 = nullptr; // function index
+    TINICheckBox* chkIndexFileNames = nullptr;
 
 public slots:
     void FormCreate();
@@ -101,6 +103,8 @@ public slots:
     void imgNextLineClick(int n);
     // "Bracket Color ...": the colour dialog, opened with the swatch's colour.
     void Button1Click();
+    // "Function Index" enables the file names in it.
+    void INICheckBox4Click();
 
 protected:
     bool CheckSettings() override;
@@ -126,6 +130,7 @@ private:
     QWidget* bracketOnly_ = nullptr;
     QWidget* shadeGroup_ = nullptr;
     QWidget* wrapGroup_ = nullptr;
+    QWidget* indexFileNamesNote_ = nullptr; // greyed with its check box
 };
 
 } // namespace vellix
