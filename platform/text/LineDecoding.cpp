@@ -17,6 +17,8 @@ template <class Line> void EachLine(QByteArrayView text, Line line) {
     const qsizetype n = text.size();
     // The next CR and LF at or after the current line's start; n when there is none.
     auto next = [&](char c, qsizetype from) {
+        // An empty text may have no bytes at all to search.
+        if (from >= n) return n;
         const void* found = std::memchr(data + from, c, static_cast<std::size_t>(n - from));
         return found ? static_cast<const char*>(found) - data : n;
     };

@@ -14,6 +14,7 @@ namespace {
 // mark (and a mark that is not at the start), and text no code page maps cleanly.
 const std::vector<QByteArray>& Inputs() {
     static const std::vector<QByteArray> inputs = {
+        QByteArray(), // what an empty file reads as: no bytes at all, not even a buffer
         "",
         "\r\n",
         "a\r\nb\nc\rd",
