@@ -1,10 +1,15 @@
 #include "platform/pdf/PdfFile.h"
 
+#include "platform/pdf/DeflateQueue.h"
 #include "platform/pdf/PdfBytes.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <libdeflate.h>
 #include <memory>
+#include <optional>
+#include <QThread>
+#include <utility>
 
 namespace vellix {
 
@@ -43,16 +48,42 @@ std::string Deflate(std::string_view bytes) {
     return out;
 }
 
-TPdfFile::TPdfFile(const QString& path) : file_(path) {
+namespace {
+
+// Objects held behind the streams being compressed, at most, for each of those streams:
+// a page is one stream and one or two objects.
+constexpr std::size_t kWaitingPerStream = 4;
+
+int AutomaticWorkers() {
+    // Qt counts the cores this process may run on (taskset, cpusets), not those the
+    // machine has.
+    return std::clamp(QThread::idealThreadCount() - 1, 0, TPdfFile::kMaxWorkers);
+}
+
+} // namespace
+
+TPdfFile::TPdfFile(const QString& path, int workers) : file_(path) {
     open_ = file_.open(QIODevice::WriteOnly | QIODevice::Truncate);
     if (!open_) return;
     buffer_.reserve(kFlushSize + (kFlushSize >> 2));
     // The binary comment tells transfer programs that the file is not text.
     Put("%PDF-1.7\n%\xE2\xE3\xCF\xD3\n");
+    if (workers == kAutomaticWorkers) workers = AutomaticWorkers();
+    if (workers <= 0) return;
+    queue_ = std::make_unique<TDeflateQueue>(workers);
+    workers_ = queue_->Workers();
+    if (workers_ == 0) {
+        queue_.reset();
+        return;
+    }
+    // Enough to keep every worker busy, and no more pages' data than that in memory.
+    inFlight_ = queue_->Capacity();
 }
 
 TPdfFile::~TPdfFile() {
-    if (open_ && !closed_) Flush();
+    if (!open_ || closed_) return;
+    WriteReady(0);
+    Flush();
 }
 
 int TPdfFile::Reserve() {
@@ -76,8 +107,12 @@ void TPdfFile::Flush() {
     buffer_.clear();
 }
 
+bool TPdfFile::Known(int number) const {
+    return number > 0 && static_cast<std::size_t>(number) < offsets_.size();
+}
+
 void TPdfFile::Begin(int number) {
-    if (number <= 0 || static_cast<std::size_t>(number) >= offsets_.size()) {
+    if (!Known(number)) {
         // Only this program's own code hands out numbers; an unknown one is a fault in it,
         // and writing it would leave a file whose table does not match.
         failed_ = true;
@@ -89,29 +124,18 @@ void TPdfFile::Begin(int number) {
     Put(head.Data());
 }
 
-void TPdfFile::Object(int number, std::string_view body) {
-    if (!Good()) return;
+void TPdfFile::WriteObject(int number, std::string_view body) {
     Begin(number);
     Put(body);
     Put("\nendobj\n");
 }
 
-void TPdfFile::Stream(int number, std::string_view entries, std::string_view data, bool compress) {
-    if (!Good()) return;
-    std::string packed;
-    if (compress) {
-        packed = Deflate(data);
-        // Compression fails only when it cannot get memory; the file would be damaged.
-        if (packed.empty()) {
-            failed_ = true;
-            return;
-        }
-        data = packed;
-    }
+void TPdfFile::WriteStream(int number, std::string_view entries, std::string_view data,
+                           bool packed) {
     Begin(number);
     TPdfBytes dict;
     dict << "<<";
-    if (compress) dict << "/Filter /FlateDecode ";
+    if (packed) dict << "/Filter /FlateDecode ";
     dict << "/Length ";
     dict.Int(static_cast<long long>(data.size())) << ' ' << entries << ">>\nstream\n";
     Put(dict.Data());
@@ -119,8 +143,89 @@ void TPdfFile::Stream(int number, std::string_view entries, std::string_view dat
     Put("\nendstream\nendobj\n");
 }
 
+void TPdfFile::CompressAndWrite(int number, std::string_view entries, std::string_view data) {
+    const std::string packed = Deflate(data);
+    // Compression fails only when it cannot get memory; the file would be damaged.
+    if (packed.empty()) {
+        failed_ = true;
+        return;
+    }
+    WriteStream(number, entries, packed, true);
+}
+
+void TPdfFile::Enqueue(TKind kind, int number, std::string_view head, std::string data) {
+    // The number is checked now, as it would be were the object written at once.
+    if (!Known(number)) {
+        failed_ = true;
+        return;
+    }
+    if (kind == TKind::Packed) {
+        queue_->Push(std::move(data));
+        data.clear();
+    }
+    waiting_.push_back({kind, number, std::string(head), std::move(data)});
+    WriteReady(inFlight_);
+}
+
+void TPdfFile::WriteReady(std::size_t room) {
+    while (Good() && !waiting_.empty()) {
+        const TWaiting& front = waiting_.front();
+        if (front.Kind == TKind::Packed) {
+            const bool wait =
+                queue_->Size() > room || waiting_.size() > kWaitingPerStream * inFlight_;
+            std::optional<std::string> packed = wait ? queue_->Pop() : queue_->TryPop();
+            if (!packed) break;
+            if (packed->empty())
+                failed_ = true; // as CompressAndWrite
+            else
+                WriteStream(front.Number, front.Head, *packed, true);
+        } else if (front.Kind == TKind::Stream) {
+            WriteStream(front.Number, front.Head, front.Data, false);
+        } else {
+            WriteObject(front.Number, front.Head);
+        }
+        waiting_.pop_front();
+    }
+    if (!Good()) {
+        // Nothing more is written: what waits, and the workers, can go.
+        waiting_.clear();
+        queue_.reset();
+    }
+}
+
+void TPdfFile::Object(int number, std::string_view body) {
+    if (!Good()) return;
+    if (waiting_.empty())
+        WriteObject(number, body);
+    else
+        Enqueue(TKind::Object, number, body, {});
+}
+
+void TPdfFile::Stream(int number, std::string_view entries, std::string_view data, bool compress) {
+    if (!Good()) return;
+    if (compress && queue_)
+        Enqueue(TKind::Packed, number, entries, std::string(data));
+    else if (!waiting_.empty())
+        Enqueue(TKind::Stream, number, entries, std::string(data));
+    else if (compress)
+        CompressAndWrite(number, entries, data);
+    else
+        WriteStream(number, entries, data, false);
+}
+
+void TPdfFile::Stream(int number, std::string_view entries, std::string&& data, bool compress) {
+    if (!Good()) return;
+    if (compress && queue_)
+        Enqueue(TKind::Packed, number, entries, std::move(data));
+    else if (!waiting_.empty())
+        Enqueue(TKind::Stream, number, entries, std::move(data));
+    else
+        Stream(number, entries, std::string_view(data), compress);
+}
+
 bool TPdfFile::Close(int root, int info) {
     if (!open_ || closed_) return false;
+    WriteReady(0);
     for (std::size_t number = 1; number < offsets_.size(); ++number)
         if (offsets_[number] == 0) Object(static_cast<int>(number), "null");
     const std::uint64_t table = flushed_ + buffer_.size();

@@ -5,8 +5,14 @@
 // written in the same small room. Object numbers are handed out by Reserve before or after
 // the object is written; Close writes every reserved object that was not (as null), the
 // cross-reference table and the trailer.
+//
+// Streams are compressed on the other cores while the caller goes on: a few at a time wait
+// in line, and every object or stream given after them waits behind them, so the file holds
+// exactly what it would if each were written at once, byte for byte.
 
 #include <cstdint>
+#include <deque>
+#include <memory>
 #include <QFile>
 #include <QString>
 #include <string>
@@ -15,21 +21,32 @@
 
 namespace vellix {
 
+class TDeflateQueue;
+
 // A zlib stream of the bytes, compressed at zlib's fastest level; what /FlateDecode reads.
 // Empty when zlib fails (it never gives an empty stream otherwise).
 std::string Deflate(std::string_view bytes);
 
 class TPdfFile {
 public:
-    // Creates or truncates the file; IsOpen says whether that worked.
-    explicit TPdfFile(const QString& path);
+    // One compression worker for each core this process may run on besides the caller's,
+    // at most kMaxWorkers; none on a single core.
+    static constexpr int kAutomaticWorkers = -1;
+    static constexpr int kMaxWorkers = 8;
+
+    // Creates or truncates the file; IsOpen says whether that worked. With no workers every
+    // stream is compressed on the calling thread as it is given.
+    explicit TPdfFile(const QString& path, int workers = kAutomaticWorkers);
+    // Writes out whatever still waits, without the table: the file is not a whole PDF.
     ~TPdfFile();
     TPdfFile(const TPdfFile&) = delete;
     TPdfFile& operator=(const TPdfFile&) = delete;
 
     bool IsOpen() const { return open_; }
-    // False once any write has failed; everything after a failure is skipped.
+    // False once any write or compression has failed; everything after a failure is
+    // skipped. A compression on a worker is noticed when its stream's turn comes.
     bool Good() const { return open_ && !failed_; }
+    int Workers() const { return workers_; }
 
     int Reserve();
     // "n 0 obj <body> endobj".
@@ -37,14 +54,34 @@ public:
     // A stream object: `entries` are extra dictionary entries ("/Subtype /Image ..."); the
     // data is compressed unless `compress` is false, and its /Length filled in.
     void Stream(int number, std::string_view entries, std::string_view data, bool compress = true);
+    // The same, for data the caller gives up: it waits in line without being copied.
+    void Stream(int number, std::string_view entries, std::string&& data, bool compress = true);
     // The trailer names the catalog and the document information; true when the whole file
     // reached the disk.
     bool Close(int root, int info);
 
 private:
+    enum class TKind { Object, Stream, Packed };
+    // An object or stream given while streams before it are still being compressed. A
+    // packed one's data is in the queue.
+    struct TWaiting {
+        TKind Kind;
+        int Number;
+        std::string Head; // the object's body, or the stream's extra entries
+        std::string Data; // an uncompressed stream's data
+    };
+
+    bool Known(int number) const;
     void Begin(int number);
     void Put(std::string_view bytes);
     void Flush();
+    void WriteObject(int number, std::string_view body);
+    void WriteStream(int number, std::string_view entries, std::string_view data, bool packed);
+    void CompressAndWrite(int number, std::string_view entries, std::string_view data);
+    void Enqueue(TKind kind, int number, std::string_view head, std::string data);
+    // Writes what waits at the front and is ready; first waits for the front as long as
+    // more than `room` streams are being compressed.
+    void WriteReady(std::size_t room);
 
     QFile file_;
     bool open_ = false;
@@ -54,6 +91,12 @@ private:
     std::uint64_t flushed_ = 0;
     // Offset of each object by number; 0 for one not written yet.
     std::vector<std::uint64_t> offsets_{0};
+
+    int workers_ = 0;
+    // Streams in the queue at most; with more, the caller waits for the oldest.
+    std::size_t inFlight_ = 0;
+    std::unique_ptr<TDeflateQueue> queue_;
+    std::deque<TWaiting> waiting_;
 };
 
 } // namespace vellix

@@ -9,6 +9,10 @@
 #include <gtest/gtest.h>
 #include <QFile>
 #include <QRegularExpression>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
 
 using namespace vellix;
 
@@ -17,6 +21,84 @@ namespace {
 QByteArray ReadAll(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The content of 150 pages, as varied as a listing's and as compressible, made once: one
+// is empty and one larger than the file's write buffer.
+const std::vector<std::string>& SamplePages() {
+    static const std::vector<std::string> pages = [] {
+        std::mt19937 random(7);
+        std::vector<std::string> made;
+        for (int page = 0; page < 150; ++page) {
+            const std::size_t size = page == 41   ? std::size_t{3} << 20
+                                     : page == 42 ? 0
+                                                  : random() % 60000;
+            TPdfBytes text;
+            while (text.Size() < size) {
+                text << "BT ";
+                text.Int(static_cast<int>(random() % 800)) << " Td (Dim x";
+                text.Int(static_cast<int>(random() % 100000)) << " As Long) Tj ET\n";
+            }
+            text.Data().resize(size);
+            made.push_back(text.Data());
+        }
+        return made;
+    }();
+    return pages;
+}
+
+struct TSample {
+    int Catalog;
+    int Info;
+};
+
+// A document's worth of objects in the order a document writes them: each page's stream is
+// followed at once by its page object (given while the stream may still be compressed),
+// with now and then an uncompressed stream, data handed over, an empty stream and one
+// larger than the write buffer, and at the end objects under numbers reserved first.
+TSample WriteSample(TPdfFile& file) {
+    TSample sample{file.Reserve(), file.Reserve()};
+    TPdfBytes kids;
+    const std::vector<std::string>& pages = SamplePages();
+    for (std::size_t page = 0; page < pages.size(); ++page) {
+        const int contents = file.Reserve();
+        if (page % 9 == 4)
+            file.Stream(contents, "/Kind /Plain", pages[page], false);
+        else if (page % 5 == 2)
+            file.Stream(contents, {}, std::string(pages[page]));
+        else
+            file.Stream(contents, {}, pages[page]);
+        const int number = file.Reserve();
+        TPdfBytes dict;
+        dict << "<</Type /Page /Contents ";
+        dict.Ref(contents) << ">>";
+        file.Object(number, dict.Data());
+        kids.Ref(number) << ' ';
+    }
+    file.Reserve(); // never written: null
+    file.Object(sample.Info, "<</Title (t)>>");
+    file.Object(sample.Catalog, "<</Type /Catalog /Kids [" + kids.Data() + "]>>");
+    return sample;
+}
+
+// Checks that the table gives each object's offset, and returns the number of entries.
+int ExpectObjectsWhereTheTableSays(const QByteArray& data) {
+    const qsizetype startxref = data.lastIndexOf("startxref\n");
+    EXPECT_GT(startxref, 0);
+    if (startxref <= 0) return 0;
+    const qsizetype table = data.mid(startxref + 10).split('\n').front().toLongLong();
+    const QList<QByteArray> lines = data.mid(table).split('\n');
+    EXPECT_EQ(lines[0], "xref");
+    const int size = lines[1].mid(2).toInt();
+    for (int number = 1; number < size; ++number) {
+        const QByteArray& entry = lines[2 + number];
+        EXPECT_EQ(entry.size(), 19) << number; // 20 bytes with the newline
+        const qsizetype offset = entry.left(10).toLongLong();
+        EXPECT_TRUE(QByteArrayView(data).sliced(offset).startsWith(QByteArray::number(number) +
+                                                                    " 0 obj\n"))
+            << number;
+    }
+    return size;
 }
 
 } // namespace
@@ -70,17 +152,7 @@ TEST(PdfFile, EveryObjectIsWhereTheCrossReferenceTableSays) {
     }
     const QByteArray data = ReadAll(path);
     ASSERT_TRUE(data.startsWith("%PDF-1.7\n"));
-    const qsizetype startxref = data.lastIndexOf("startxref\n");
-    ASSERT_GT(startxref, 0);
-    const qsizetype table = data.mid(startxref + 10).split('\n').front().toLongLong();
-    ASSERT_TRUE(data.mid(table).startsWith("xref\n0 5\n"));
-    const QList<QByteArray> lines = data.mid(table).split('\n');
-    for (int number = 1; number <= 4; ++number) {
-        const QByteArray& entry = lines[2 + number];
-        ASSERT_EQ(entry.size(), 19) << number; // 20 bytes with the newline
-        const qsizetype offset = entry.left(10).toLongLong();
-        EXPECT_TRUE(data.mid(offset).startsWith(QByteArray::number(number) + " 0 obj\n")) << number;
-    }
+    EXPECT_EQ(ExpectObjectsWhereTheTableSays(data), 5);
     // A number handed out but never written still resolves, to null.
     EXPECT_TRUE(data.contains("3 0 obj\nnull\nendobj"));
     EXPECT_TRUE(data.contains("/Size 5 /Root 1 0 R /Info 2 0 R"));
@@ -106,4 +178,54 @@ TEST(PdfFile, AWriteThatFailsMakesTheCloseFail) {
     file.Object(root, "<</Type /Catalog>>");
     EXPECT_FALSE(file.Close(root, root));
     EXPECT_FALSE(file.Good());
+}
+
+TEST(PdfFile, IsTheSameByteForByteWhateverTheNumberOfWorkers) {
+    test::ScratchDir dir;
+    const auto write = [&](int workers, bool close) {
+        const QString path = dir.Path(QStringLiteral("w%1.pdf").arg(workers));
+        {
+            TPdfFile file(path, workers);
+            EXPECT_EQ(file.Workers(), workers);
+            const TSample sample = WriteSample(file);
+            // Left to the destructor, what waits is still written out, only the table not.
+            if (close) {
+                EXPECT_TRUE(file.Close(sample.Catalog, sample.Info)) << workers;
+            }
+        }
+        return ReadAll(path);
+    };
+    const auto pages = static_cast<qsizetype>(SamplePages().size());
+    for (const bool close : {true, false}) {
+        const QByteArray alone = write(0, close);
+        if (close) {
+            EXPECT_EQ(ExpectObjectsWhereTheTableSays(alone), 2 + 2 * pages + 2);
+        } else {
+            EXPECT_TRUE(alone.endsWith(" 0 R ]>>\nendobj\n")); // the catalog, last
+        }
+        EXPECT_EQ(alone.count("endstream"), pages) << close;
+        for (const int workers : {1, 2, 8})
+            EXPECT_TRUE(write(workers, close) == alone) << workers << " workers, close " << close;
+    }
+}
+
+TEST(PdfFile, AFailureIsReportedWithAnyNumberOfWorkers) {
+    test::ScratchDir dir;
+    const struct {
+        QString path;
+        int workers;
+    } cases[] = {
+        // The write that fails is the first flush, amid streams still being compressed.
+        {QStringLiteral("/dev/full"), 0},
+        {QStringLiteral("/dev/full"), 2},
+        {QStringLiteral("/dev/full"), 8},
+        {dir.Path("missing/folder.pdf"), 8},
+    };
+    for (const auto& c : cases) {
+        if (!QFile::exists(c.path) && c.path.startsWith("/dev/")) continue;
+        TPdfFile file(c.path, c.workers);
+        const TSample sample = WriteSample(file);
+        EXPECT_FALSE(file.Close(sample.Catalog, sample.Info)) << c.path.toStdString();
+        EXPECT_FALSE(file.Good()) << c.path.toStdString();
+    }
 }
