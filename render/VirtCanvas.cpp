@@ -55,7 +55,7 @@ TTextRef TVirtCanvas::Store(QStringView text) {
     if (wide)
         widePool_.append(text);
     else
-        narrowPool_.append(text.toLatin1());
+        AppendLatin1(narrowPool_, text);
     return ref;
 }
 

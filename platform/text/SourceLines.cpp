@@ -33,11 +33,7 @@ void TSourceLines::Append(QStringView line) {
     place.Length = static_cast<std::uint32_t>(line.size());
     if (IsLatin1(line)) {
         place.Offset = static_cast<std::uint32_t>(block.Narrow.size());
-        const qsizetype at = block.Narrow.size();
-        block.Narrow.resize(at + line.size());
-        char* out = block.Narrow.data() + at;
-        for (const QChar c : line)
-            *out++ = static_cast<char>(c.unicode());
+        vellix::AppendLatin1(block.Narrow, line);
     } else {
         place.Wide = 1;
         place.Offset = static_cast<std::uint32_t>(block.Wide.size());

@@ -27,6 +27,14 @@ bool IsLatin1(QStringView text) {
     return true;
 }
 
+void AppendLatin1(QByteArray& out, QStringView latin1) {
+    const qsizetype at = out.size();
+    out.resize(at + latin1.size());
+    char* to = out.data() + at;
+    for (const QChar c : latin1)
+        *to++ = static_cast<char>(c.unicode());
+}
+
 bool IsValidUtf8(QByteArrayView bytes) {
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const qsizetype n = bytes.size();

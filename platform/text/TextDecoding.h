@@ -2,6 +2,7 @@
 // Source files are bytes in the ANSI code page of their time. A file that is valid UTF-8 and
 // holds non-ASCII bytes is taken as UTF-8; every other file as Windows-1252.
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 #include <QStringView>
@@ -10,6 +11,9 @@ namespace vellix {
 
 // True when every character is Latin-1 (U+0000 to U+00FF), so one byte holds each.
 bool IsLatin1(QStringView text);
+
+// Appends Latin-1 text to `out`, a byte a character, without a string in between.
+void AppendLatin1(QByteArray& out, QStringView latin1);
 
 // Strict UTF-8 validity: no overlong forms, no surrogates, nothing above U+10FFFF.
 bool IsValidUtf8(QByteArrayView bytes);
