@@ -149,9 +149,9 @@ private:
     // Brackets: recorded per line, drawn after the last one.
     void RecordBracket();
     void DrawBrackets();
-    // The records the brackets will add to the current page, at most: the page is squeezed
-    // to its records when it is finished, and growing it again for its brackets would
-    // leave a long listing's pages scattered over twice their room.
+    // About as many records as the brackets will add to the current page: the page is
+    // squeezed to its records when it is finished, and growing it again for its brackets
+    // would leave a long listing's pages scattered over twice their room.
     std::size_t BracketRoomOnCurrentPage() const;
     int BracketBase(int columnX) const;
     // The leftmost x any bracket line of the column at columnX may reach.
