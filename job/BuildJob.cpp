@@ -38,39 +38,49 @@ void BuildProject(TSourceCodePrint& engine, TSourceMgt& model, const TBuildRepor
     engine.ReleaseBrackets();
 }
 
+namespace {
+// A file's or a text's lines: the first page set up with the font, the names they print
+// under (a file's path, or the clipboard's names for a text, when `path` is null), the
+// lines laid out by `layOut`, the brackets released.
+template <class LayOut>
+void BuildNamedLines(TSourceCodePrint& engine, const QString* path, const TFont& pageFont,
+                     LayOut layOut) {
+    engine.SetPageSize(pageFont, TPen{}, TBrush{});
+    if (path) {
+        engine.FileName = *path;
+    } else {
+        engine.ProcName = kClipboardProcName;
+        engine.FileName = kClipboardFileName;
+    }
+    layOut(TReports(&engine.Outline));
+    engine.ReleaseBrackets();
+}
+} // namespace
+
 void BuildFileLines(TSourceCodePrint& engine, const QString& path, const QStringList& lines,
                     const TBuildReporting& reporting, const TFont& pageFont) {
-    engine.SetPageSize(pageFont, TPen{}, TBrush{});
-    engine.FileName = path;
-    engine.BuildLines(reporting.Gauge, lines, TReports(&engine.Outline));
-    engine.ReleaseBrackets();
+    BuildNamedLines(engine, &path, pageFont, [&](const TReports& reports) {
+        engine.BuildLines(reporting.Gauge, lines, reports);
+    });
 }
 
 void BuildText(TSourceCodePrint& engine, const QStringList& lines, const TBuildReporting& reporting,
                const TFont& pageFont) {
-    engine.SetPageSize(pageFont, TPen{}, TBrush{});
-    engine.ProcName = kClipboardProcName;
-    engine.FileName = kClipboardFileName;
-    engine.BuildLines(reporting.Gauge, lines, TReports(&engine.Outline));
-    engine.ReleaseBrackets();
+    BuildNamedLines(engine, nullptr, pageFont, [&](const TReports& reports) {
+        engine.BuildLines(reporting.Gauge, lines, reports);
+    });
 }
 
 namespace {
 void BuildJobLines(TSourceCodePrint& engine, TPrintJob& job, const TBuildReporting& reporting,
                    const TFont& pageFont, TLinesAfterBuild after) {
-    engine.SetPageSize(pageFont, TPen{}, TBrush{});
-    if (job.Kind == TJobKind::jkClipboard) {
-        engine.ProcName = kClipboardProcName;
-        engine.FileName = kClipboardFileName;
-    } else {
-        engine.FileName = job.Path;
-    }
-    const TReports reports(&engine.Outline);
-    if (after == TLinesAfterBuild::Release)
-        engine.BuildLinesReleasing(reporting.Gauge, job.Lines, reports);
-    else
-        engine.BuildLines(reporting.Gauge, job.Lines, reports);
-    engine.ReleaseBrackets();
+    const QString* path = job.Kind == TJobKind::jkClipboard ? nullptr : &job.Path;
+    BuildNamedLines(engine, path, pageFont, [&](const TReports& reports) {
+        if (after == TLinesAfterBuild::Release)
+            engine.BuildLinesReleasing(reporting.Gauge, job.Lines, reports);
+        else
+            engine.BuildLines(reporting.Gauge, job.Lines, reports);
+    });
 }
 } // namespace
 
