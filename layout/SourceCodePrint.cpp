@@ -41,7 +41,12 @@ TPageBox TSourceCodePrint::PageBox() const {
             Settings.MarginTop, Settings.MarginRight, Settings.MarginBottom};
 }
 
+bool TSourceCodePrint::LayoutBegun() const {
+    return MarginsConverted || PageStore->PageCount() > 1 || Canvas().Count() > 0;
+}
+
 bool TSourceCodePrint::LoadSettings(const QString& iniPath) {
+    if (LayoutBegun()) return false;
     const TSettingsLayout loaded = vellix::LoadSettings(Settings, iniPath);
     BracketGutter = loaded.BracketGutter;
     PageStore->SetOrientation(loaded.Landscape);

@@ -63,8 +63,14 @@ public:
     int BracketCount() const { return static_cast<int>(Brackets.size()); }
     void ReleaseBrackets() { TBracketRecords().swap(Brackets); }
 
-    // Reads the settings file into Settings and sets the first page's orientation.
+    // Reads the settings file into Settings and sets the first page's orientation. An engine
+    // serves one build: once its layout has begun (the margins are in page units, a page holds
+    // records) the settings stay those the build started with and the answer is false, so a
+    // reload that arrives during a build (the desktop reloads whenever its window is
+    // activated) cannot change the geometry of the pages still to come.
     bool LoadSettings(const QString& iniPath);
+    // Whether a build has begun on this engine.
+    bool LayoutBegun() const;
     // Sets up the current (first) page's canvas with the page size and this style.
     void SetPageSize(const TFont& font, const TPen& pen, const TBrush& brush);
 

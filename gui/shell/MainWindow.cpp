@@ -19,6 +19,7 @@
 #include "job/Deliver.h"
 #include "job/OpenJob.h"
 #include "job/printer/SystemPrinter.h"
+#include "layout/LoadSettings.h"
 #include "layout/SourceCodePrint.h"
 #include "platform/Progress.h"
 #include "platform/settings/IniFile.h"
@@ -295,6 +296,8 @@ void TfrmMain::FormCreate() {
 }
 
 void TfrmMain::FormActivate() {
+    // An engine that has begun a build keeps its settings (a window manager activates the
+    // window again while a build yields); the next build renews it with the file's.
     Engine->LoadSettings(settingsPath_);
 }
 
@@ -493,8 +496,11 @@ void TfrmMain::Fonts1Click() {
     bool accepted = false;
     {
         TdlgFontSetup dialog(settingsPath_, this);
-        Engine->LoadSettings(settingsPath_);
-        dialog.SetSampleFonts(Engine->Settings);
+        // The fonts as the file holds them: an engine that has built keeps the settings it
+        // began with, and may have shrunk its header and footer fonts to fit.
+        TPrintSettings fresh;
+        vellix::LoadSettings(fresh, settingsPath_);
+        dialog.SetSampleFonts(fresh);
         accepted = RunOptionDialog(dialog);
     }
     AfterOptionDialog(accepted);
