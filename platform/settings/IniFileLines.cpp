@@ -106,7 +106,9 @@ bool TIniLines::HasSection(QStringView section) const {
 }
 
 bool TIniLines::SetValue(const QString& section, const QString& key, const QString& value) {
-    const QString stored = OneLine(value);
+    // Blanks around a value never read back; stored with them, an update would keep the
+    // line's old blanks after "=" and add the value's own, growing at every write.
+    const QString stored = OneLine(value).trimmed();
     const auto s = sections_.constFind(Fold(section));
     if (s != sections_.cend()) {
         const auto k = s->keys.constFind(Fold(key));

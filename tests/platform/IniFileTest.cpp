@@ -148,6 +148,19 @@ TEST(IniFileWrite, UpdateKeepsTheNameAndSpacingOfTheLine) {
     EXPECT_TRUE(ini.ErrorText().isEmpty());
 }
 
+TEST(IniFileWrite, AValueWithBlanksAroundItIsWrittenAsItReadsAndNeverGrows) {
+    test::ScratchDir dir;
+    const QString path = dir.WriteFile("Vellix.INI", "[FONTS]\nHeader= Sub Name - 1/2/27\n");
+    TIniFile ini(path);
+    // The font dialog writes its header sample, " Sub Name - ...", at every OK.
+    for (int ok = 0; ok < 3; ++ok)
+        ASSERT_TRUE(ini.WriteString("FONTS", "Header", " Sub Name - 1/2/27 "));
+    EXPECT_EQ(FileBytes(path), "[FONTS]\nHeader= Sub Name - 1/2/27\n");
+    EXPECT_EQ(ini.ReadString("FONTS", "Header", {}), "Sub Name - 1/2/27");
+    ASSERT_TRUE(ini.WriteString("FONTS", "Footer", "  Page 1"));
+    EXPECT_EQ(ini.ReadString("FONTS", "Footer", {}), "Page 1");
+}
+
 TEST(IniFileWrite, NewKeysAndSectionsInTheWritersCase) {
     test::ScratchDir dir;
     const QString path = dir.WriteFile(
