@@ -8,6 +8,8 @@
 #include "gui/dialogs/BuildDefaults.h"
 #include "gui/dialogs/DialogParts.h"
 #include "gui/dialogs/TemplateEdit.h"
+#include "layout/LoadSettings.h"
+#include "layout/PrintSettings.h"
 #include "platform/drawing/PainterTarget.h"
 #include "platform/settings/IniFile.h"
 #include "render/VirtCanvas.h"
@@ -248,19 +250,19 @@ void TDlgPageSetup::ConnectHandlers() {
 void TDlgPageSetup::FormCreate() {
     TabbedNotebook1->setCurrentIndex(0);
     LoadFormOverBuildDefaults(*this, SettingsFile());
-    // The layout and the templates open as this dialog has always read them, whatever the
-    // bound load above gave them.
-    const TIniFile file(SettingsFile());
-    const std::pair<const char*, TDecimalSpinEdit*> margins[] = {
-        {"LEFT", DSELeft}, {"RIGHT", DSERight}, {"TOP", DSETop}, {"BOTTOM", DSEBottom}};
-    for (const auto& [key, edit] : margins)
-        edit->SetValue(
-            static_cast<float>(file.ReadInteger(kMargins, QString::fromLatin1(key), 50)) / 100.0f);
-    txtPageHeader->setText(
-        file.ReadString(kPageLayout, QStringLiteral("Header"), QStringLiteral("%f - %s")));
-    txtPageFooter->setText(
-        file.ReadString(kPageLayout, QStringLiteral("Footer"), QStringLiteral("Page %p")));
-    rbTwoPage->SetChecked(file.ReadBool(kPageLayout, QStringLiteral("TwoPage"), true));
+    // The margins, the layout and the templates open at what a build of this file prints:
+    // an absent key shows the build's default, so OK without an edit changes no listing.
+    TPrintSettings built;
+    LoadSettings(built, TIniFile(SettingsFile()));
+    const std::pair<TDecimalSpinEdit*, int> margins[] = {{DSELeft, built.MarginLeft},
+                                                         {DSERight, built.MarginRight},
+                                                         {DSETop, built.MarginTop},
+                                                         {DSEBottom, built.MarginBottom}};
+    for (const auto& [edit, hundredths] : margins)
+        edit->SetValue(static_cast<float>(hundredths) / 100.0f);
+    txtPageHeader->setText(built.Header);
+    txtPageFooter->setText(built.Footer);
+    rbTwoPage->SetChecked(built.TwoPage);
     if (!rbTwoPage->Checked()) rbOnePage->SetChecked(true);
     DrawPreview();
 }

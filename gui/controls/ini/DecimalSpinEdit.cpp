@@ -95,7 +95,9 @@ void TDecimalSpinEdit::ShowValue() {
 
 void TDecimalSpinEdit::ExitField() {
     const float number = ReadDecimal(text(), units_, SystemDecimalSeparator()).value_or(value_);
-    if (CheckValue(number) != value_) SetValue(number);
+    // Text that reads as the stored value, or as nothing, still shows the value afterwards:
+    // "15" pulled to 2.00 must not stay on the screen as if it were taken.
+    SetValue(number);
 }
 
 bool TDecimalSpinEdit::IsRefusedEdit(const QKeyEvent& event) const {
@@ -146,6 +148,11 @@ void TDecimalSpinEdit::keyPressEvent(QKeyEvent* event) {
                          });
     if (refused) {
         Beep();
+        // The field never shows what it does not hold: "1,5" with its comma refused would
+        // read "15" over a value of 2.
+        // Selected, so that the next digit typed starts the number afresh.
+        ShowValue();
+        selectAll();
         event->accept();
         return;
     }

@@ -51,8 +51,9 @@ TEST(PageSetup, AnEmptyFileOpensAtHalfAnInchWithTheDefaultTemplatesAndTwoPages) 
         EXPECT_EQ(edit->text(), "0.50 In");
         EXPECT_FLOAT_EQ(edit->Value(), 0.5f);
     }
-    EXPECT_EQ(dialog.txtPageHeader->text(), "%f - %s");
-    EXPECT_EQ(dialog.txtPageFooter->text(), "Page %p");
+    // What a build of the file prints, so that a first OK changes no listing.
+    EXPECT_EQ(dialog.txtPageHeader->text(), "Unknown Identifier");
+    EXPECT_EQ(dialog.txtPageFooter->text(), "%p");
     EXPECT_TRUE(dialog.rbTwoPage->Checked());
     EXPECT_FALSE(dialog.rbOnePage->Checked());
     ASSERT_NE(dialog.PreviewPicture(), nullptr);
@@ -108,7 +109,7 @@ TEST(PageSetup, OkWritesTheLayoutTheTemplatesAndTheMarginsInTheirOrder) {
     dialog.rbOnePage->click();
     dialog.DSETop->SetValue(1.0f);
     dialog.cmdOKClick();
-    EXPECT_EQ(file.Bytes(), "[PAGELAYOUT]\nOnePage=1\nTwoPage=0\nHeader=%f - %s\nFooter=Page %p\n"
+    EXPECT_EQ(file.Bytes(), "[PAGELAYOUT]\nOnePage=1\nTwoPage=0\nHeader=Unknown Identifier\nFooter=%p\n"
                             "linenumbersevery=0\n"
                             "\n[MARGINS]\nLEFT=50\nTOP=100\nRIGHT=50\nBOTTOM=50\n");
 }
@@ -225,7 +226,7 @@ TEST(PageSetup, OnlyTheVariablePanelsCanBeDroppedOnTheTemplates) {
     EXPECT_FALSE(TTemplateEdit::DragOver(&other));
     EXPECT_FALSE(TTemplateEdit::DragOver(nullptr)) << "text dragged from another program";
     dialog.txtPageHeader->DragDrop(&other);
-    EXPECT_EQ(dialog.txtPageHeader->text(), "%f - %s");
+    EXPECT_EQ(dialog.txtPageHeader->text(), "Unknown Identifier");
 
     QMimeData text;
     text.setText(QStringLiteral("dropped"));
@@ -234,7 +235,7 @@ TEST(PageSetup, OnlyTheVariablePanelsCanBeDroppedOnTheTemplates) {
     EXPECT_FALSE(enter.isAccepted());
     QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(dialog.txtPageHeader, &drop);
-    EXPECT_EQ(dialog.txtPageHeader->text(), "%f - %s");
+    EXPECT_EQ(dialog.txtPageHeader->text(), "Unknown Identifier");
 }
 
 TEST(PageSetup, TypingStopsAtTwentyFourCharactersButDropsGoPastIt) {
@@ -254,6 +255,6 @@ TEST(PageSetup, SpaceOnAPanelAppendsItsVariableToTheTemplateLastEntered) {
     dialog.txtPageFooter->setFocus();
     dialog.Panel4->setFocus();
     QTest::keyClick(dialog.Panel4, Qt::Key_Space);
-    EXPECT_EQ(dialog.txtPageFooter->text(), "Page %p%s");
-    EXPECT_EQ(dialog.txtPageHeader->text(), "%f - %s");
+    EXPECT_EQ(dialog.txtPageFooter->text(), "%p%s");
+    EXPECT_EQ(dialog.txtPageHeader->text(), "Unknown Identifier");
 }

@@ -144,11 +144,12 @@ TEST_F(MarginEdit, LeavingTheFieldTakesATypedNumberThatDiffersFromTheValue) {
     };
     const Case cases[] = {
         {1.0f, "0.3", "0.40 In", 0.4f}, // pulled to the minimum
-        {0.4f, "0.3", "0.3", 0.4f},     // already there: the typed text stays
+        {0.4f, "0.3", "0.40 In", 0.4f}, // already there: the field shows it, not "0.3"
         {1.0f, "1.5", "1.50 In", 1.5f}, //
-        {1.0f, "abc", "abc", 1.0f},     // unreadable: the value stays, and so does the text
+        {1.0f, "abc", "1.00 In", 1.0f}, // unreadable: the value stays and is shown
         {1.0f, "1.25 In", "1.25 In", 1.25f}, {1.0f, "7", "2.00 In", 2.0f}, //
-        {1.5f, "1.50", "1.50", 1.5f}, // the same number: nothing is rewritten
+        {2.0f, "15", "2.00 In", 2.0f},  // pulled to the value it had
+        {1.5f, "1.50", "1.50 In", 1.5f},
     };
     for (const Case& c : cases) {
         spin.SetValue(c.before);
@@ -192,11 +193,25 @@ TEST_F(MarginEdit, AReadOnlyControlBeepsAtAStepAndKeepsItsValue) {
     EXPECT_EQ(spin.text(), "1.00 In");
 }
 
-TEST_F(MarginEdit, RefusedCharactersBeepAndAcceptedOnesAreTyped) {
+TEST_F(MarginEdit, RefusedCharactersBeepAndShowTheValueSelectedAcceptedOnesAreTyped) {
     spin.clear();
-    Type(QStringLiteral("1x.5 "));
+    Type(QStringLiteral("1.5"));
     EXPECT_EQ(spin.text(), "1.5");
-    EXPECT_EQ(spin.beeps, 2);
+    EXPECT_EQ(spin.beeps, 0);
+
+    // A comma where the decimal separator is a point: the field never reads "15" over a
+    // value of 2.
+    spin.SetValue(2.0f);
+    spin.clear();
+    Type(QStringLiteral("1,"));
+    EXPECT_EQ(spin.beeps, 1);
+    EXPECT_EQ(spin.text(), "2.00 In");
+    EXPECT_EQ(spin.selectedText(), "2.00 In");
+    Type(QStringLiteral("5"));
+    EXPECT_EQ(spin.text(), "5") << "typing starts afresh";
+    Leave();
+    EXPECT_EQ(spin.text(), "2.00 In");
+    EXPECT_EQ(spin.Value(), 2.0f);
 }
 
 TEST_F(MarginEdit, WithTheEditorDisabledNothingCanBeTypedOrDeleted) {
