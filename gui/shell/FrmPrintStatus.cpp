@@ -1,7 +1,9 @@
 #include "gui/shell/FrmPrintStatus.h"
 
 #include "gui/controls/Gauge.h"
+#include "gui/controls/WindowFrame.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFrame>
@@ -63,6 +65,15 @@ TfrmPrintStatus::TfrmPrintStatus(QWidget* parent)
     PrintGauge->SetBoxEndColor(kMaroon);
     PageGauge_->SetBoxWidth(5);
     SetGaugeRange(PrintGauge, 0, 100);
+    // No system buttons: the job ends by itself or by Abort, nothing else.
+    UseBorderOnlyFrame(*this);
+}
+
+void TfrmPrintStatus::closeEvent(QCloseEvent* event) {
+    // A window manager that gives every window a close command (Alt+F4 at least) is asking
+    // for the job to stop: that is what Abort does.
+    event->ignore();
+    if (isVisible()) BitBtn1Click();
 }
 
 void TfrmPrintStatus::Show() {

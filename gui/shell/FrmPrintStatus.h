@@ -41,6 +41,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     // Escape would only hide the window; the job goes on, so it is not a way out.
     void reject() override {}
 };

@@ -12,6 +12,11 @@ namespace vellix {
 // that exists but is not a regular file (a device such as /dev/stdout, a pipe) is written
 // directly, since there is nothing on the disk to keep. False when anything failed; the
 // temporary file is gone then and the target untouched.
-bool WriteReplacing(const QString& target, const std::function<bool(const QString&)>& write);
+// A regular file the user may not write is not replaced, though its folder would allow the
+// rename: its mode says it is not to change. `reason`, when given, says in a few words why
+// nothing was written ("it is read-only", or the system's own words); it is left empty when
+// `write` itself answered false.
+bool WriteReplacing(const QString& target, const std::function<bool(const QString&)>& write,
+                    QString* reason = nullptr);
 
 } // namespace vellix

@@ -91,10 +91,12 @@ bool TIniTransaction::Commit() {
     };
     // The first write of a settings file makes its folder, as the file's own writes do.
     const QString folder = QFileInfo(target).absolutePath();
+    QString reason;
     const bool written = !fileName_.isEmpty() && (QDir(folder).exists() || QDir().mkpath(folder)) &&
-                         WriteReplacing(target, writeCopy);
+                         WriteReplacing(target, writeCopy, &reason);
     if (written || unchanged) return true;
     error_ = UnableToWriteText(fileName_);
+    if (!reason.isEmpty()) error_ += QStringLiteral(": ") + reason;
     return false;
 }
 

@@ -367,10 +367,40 @@ TEST(IniSave, AFileThatCannotBeReplacedIsLeftWholeAndTheFailureReported) {
     if (!locked.Refuses()) GTEST_SKIP() << "this system lets the folder be written";
     QString error;
     EXPECT_FALSE(SaveFormINI(form, path, &error));
-    EXPECT_EQ(error, "Unable to write to " + path);
+    // With the system's reason: the folder's mode, or what the system said of it.
+    EXPECT_TRUE(error.startsWith("Unable to write to " + path + ": ")) << error.toStdString();
+    EXPECT_GT(error.size(), ("Unable to write to " + path + ": ").size());
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), before);
+}
+
+TEST(IniSave, AReadOnlyFileInAWritableFolderIsNotReplacedAndAReplacedOneKeepsItsMode) {
+    test::ScratchDir dir;
+    const QByteArray before = "[S]\nK=old\n";
+    const QString path = dir.WriteFile(QStringLiteral("Vellix.INI"), before);
+    QWidget form;
+    auto* edit = new TINIEdit(&form);
+    edit->SetINISection(QStringLiteral("S"));
+    edit->SetINIKeyword(QStringLiteral("K"));
+    edit->setText(QStringLiteral("new"));
+
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup |
+                                                QFileDevice::ReadOther));
+    QString error;
+    EXPECT_FALSE(SaveFormINI(form, path, &error));
+    EXPECT_EQ(error, "Unable to write to " + path + ": it is read-only");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+    file.close();
+
+    const auto mode = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
+    ASSERT_TRUE(QFile::setPermissions(path, mode));
+    EXPECT_TRUE(SaveFormINI(form, path, &error)) << error.toStdString();
+    const QFileDevice::Permissions kept = QFile::permissions(path);
+    EXPECT_TRUE(kept.testFlag(QFileDevice::WriteOwner) && kept.testFlag(QFileDevice::ReadGroup));
+    EXPECT_FALSE(kept.testFlag(QFileDevice::ReadOther) || kept.testFlag(QFileDevice::WriteGroup));
 }
 
 TEST(IniSave, AFontThatCannotBeWrittenKeepsEveryOtherValueOutOfTheFileToo) {
