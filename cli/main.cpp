@@ -10,7 +10,7 @@
 #include "job/Deliver.h"
 #include "job/OpenJob.h"
 #include "job/Outline.h"
-#include "job/printer/SystemPrinter.h"
+#include "job/printer/ListingPrint.h"
 #include "job/Selection.h"
 #include "job/SettingsFile.h"
 #include "layout/LoadSettings.h"
@@ -126,7 +126,9 @@ TJobResult Deliver(const cli::Options& options, TSourceCodePrint& engine, const 
         if (TJobResult r = DeliverPng(store, options.pngDir, options.pngScale, range); !r.Ok())
             return r;
     if (options.print)
-        if (TJobResult r = PrintOnPrinter(store, options.printer, range, options.copies); !r.Ok())
+        if (TJobResult r = PrintListingOnPrinter(engine, jobTitle, options.printer, range.First(),
+                                                 range.Last(store.PageCount()), options.copies);
+            !r.Ok())
             return r;
     return {};
 }

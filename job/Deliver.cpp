@@ -68,14 +68,19 @@ QString PdfTitle(const QString& jobTitle) {
     return name.isEmpty() ? jobTitle : name;
 }
 
-TJobResult DeliverListingPdf(TSourceCodePrint& engine, const QString& jobTitle, const QString& path,
-                             TPageRange range, TProgressGauge* pageGauge) {
+TPdfOptions ListingPdfOptions(TSourceCodePrint& engine, const QString& jobTitle) {
     TPdfOptions options;
     if (const QString title = PdfTitle(jobTitle); !title.isEmpty()) options.Title = title;
     options.Subject = engine.Settings.ProjectName.trimmed();
     options.Author = engine.Settings.ProducedBy.trimmed();
     options.Outline = &engine.Outline;
-    return WritePdfReplacing(*engine.PageStore, path, range, options, pageGauge);
+    return options;
+}
+
+TJobResult DeliverListingPdf(TSourceCodePrint& engine, const QString& jobTitle, const QString& path,
+                             TPageRange range, TProgressGauge* pageGauge) {
+    return WritePdfReplacing(*engine.PageStore, path, range, ListingPdfOptions(engine, jobTitle),
+                             pageGauge);
 }
 
 TJobResult DeliverPng(TPageStorage& store, const QString& dir, double scale, TPageRange range) {

@@ -38,6 +38,11 @@ TJobResult DeliverPdf(TPageStorage& store, const QString& path, TPageRange range
 TJobResult DeliverListingPdf(TSourceCodePrint& engine, const QString& jobTitle, const QString& path,
                              TPageRange range = {}, TProgressGauge* pageGauge = nullptr);
 
+// The document information and navigation of a listing's PDF, as DeliverListingPdf writes
+// them; the engine is borrowed for as long as the options are used.
+struct TPdfOptions;
+TPdfOptions ListingPdfOptions(TSourceCodePrint& engine, const QString& jobTitle);
+
 // The PDF title of a job: the last component of its title ("Ledger.vbp"), or the title as it
 // stands when it is no path.
 QString PdfTitle(const QString& jobTitle);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <unordered_map>
 
 namespace vellix {
 
@@ -16,14 +17,17 @@ QSizeF PdfSheetSize(bool landscape) {
 
 namespace {
 
-// Page units of the written sheets onto their PDF pages.
+// Page units of the written sheets onto their PDF pages. The sheets may come in any order
+// and more than once (copies); a place on a sheet leads to its first page in the document.
 class TSheetMapping {
 public:
-    TSheetMapping(const TPageStorage& store, int first, int last)
-        : store_(store), first_(first), last_(last) {}
+    TSheetMapping(const TPageStorage& store, const std::vector<int>& sheets) : store_(store) {
+        for (std::size_t i = 0; i < sheets.size(); ++i)
+            first_.try_emplace(sheets[i], static_cast<int>(i));
+    }
 
-    bool Holds(int sheet) const { return sheet >= first_ && sheet <= last_; }
-    int PageOf(int sheet) const { return sheet - first_; }
+    bool Holds(int sheet) const { return first_.contains(sheet); }
+    int PageOf(int sheet) const { return first_.at(sheet); }
 
     std::optional<TPdfDestination> Destination(const TListingPlace& at) const {
         if (!Holds(at.Sheet)) return std::nullopt;
@@ -44,8 +48,7 @@ public:
 
 private:
     const TPageStorage& store_;
-    int first_;
-    int last_;
+    std::unordered_map<int, int> first_;
 };
 
 std::optional<TPdfOutlineItem> ReportItem(const TListingOutline& outline, const TSheetMapping& map,
@@ -83,11 +86,17 @@ void AddFileItems(std::vector<TPdfOutlineItem>& items, const TOutlineFile& file,
 
 TListingNavigation ListingNavigation(const TListingOutline& outline, const TPageStorage& store,
                                      int first, int last) {
+    std::vector<int> sheets;
+    for (int sheet = std::max(first, 1); sheet <= std::min(last, store.PageCount()); ++sheet)
+        sheets.push_back(sheet);
+    return ListingNavigation(outline, store, sheets);
+}
+
+TListingNavigation ListingNavigation(const TListingOutline& outline, const TPageStorage& store,
+                                     const std::vector<int>& sheets) {
     TListingNavigation navigation;
-    first = std::max(first, 1);
-    last = std::min(last, store.PageCount());
-    if (first > last) return navigation;
-    const TSheetMapping map(store, first, last);
+    if (sheets.empty()) return navigation;
+    const TSheetMapping map(store, sheets);
 
     auto& items = navigation.Outline;
     if (auto title = ReportItem(outline, map, TSheetKind::Title, kTitleBookmark))
@@ -99,17 +108,23 @@ TListingNavigation ListingNavigation(const TListingOutline& outline, const TPage
     if (auto index = ReportItem(outline, map, TSheetKind::Index, kIndexBookmark))
         items.push_back(std::move(*index));
 
-    navigation.Links.resize(static_cast<std::size_t>(last - first + 1));
+    // Every page of a sheet carries its links, the copies' pages too.
+    std::unordered_map<int, std::vector<std::size_t>> pagesOf;
+    for (std::size_t i = 0; i < sheets.size(); ++i)
+        pagesOf[sheets[i]].push_back(i);
+    navigation.Links.resize(sheets.size());
     for (const TOutlineLink& link : outline.Links()) {
         const auto target = map.Destination(link.Target);
-        if (!map.Holds(link.Sheet) || !target) continue;
+        const auto pages = pagesOf.find(link.Sheet);
+        if (pages == pagesOf.end() || !target) continue;
         const int s = link.Sheet;
-        navigation.Links[static_cast<std::size_t>(map.PageOf(s))].push_back(
-            {map.Across(s, link.Area.Left), map.Top(s, link.Area.Bottom),
-             map.Across(s, link.Area.Right), map.Top(s, link.Area.Top), *target});
+        const TPdfLink drawn{map.Across(s, link.Area.Left), map.Top(s, link.Area.Bottom),
+                             map.Across(s, link.Area.Right), map.Top(s, link.Area.Top), *target};
+        for (const std::size_t page : pages->second)
+            navigation.Links[page].push_back(drawn);
     }
 
-    for (int sheet = first; sheet <= last; ++sheet)
+    for (const int sheet : sheets)
         navigation.Labels.push_back(outline.Label(sheet));
     return navigation;
 }

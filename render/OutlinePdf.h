@@ -37,5 +37,9 @@ struct TListingNavigation {
 
 TListingNavigation ListingNavigation(const TListingOutline& outline, const TPageStorage& store,
                                      int first, int last);
+// The same for sheets in any order, each as often as it is written (the copies of a job):
+// document page i is sheet `sheets[i]`; a bookmark or link leads to a sheet's first page.
+TListingNavigation ListingNavigation(const TListingOutline& outline, const TPageStorage& store,
+                                     const std::vector<int>& sheets);
 
 } // namespace vellix

@@ -6,7 +6,9 @@
 
 #include <QImage>
 #include <QSize>
+#include <memory>
 #include <QString>
+#include <vector>
 
 namespace vellix {
 
@@ -39,6 +41,32 @@ struct TPdfOptions {
     // The pages written, from 1 and inclusive; 0 = from the first / to the last.
     int FirstPage = 0;
     int LastPage = 0;
+};
+
+// A listing's PDF written a sheet at a time, for a caller that decides page by page whether
+// to go on (the print routine, whose Abort may come between any two sheets). The sheets to
+// be written are known from the start, in their order and as often as each is written, so
+// that bookmarks, links and labels can be made for them; WriteSheet is called for each in
+// that order, then Finish. The store and the outline are only read; a sheet's print
+// rectangle is given back as it was.
+class TListingPdfWriter {
+public:
+    TListingPdfWriter(TPageStorage& store, const QString& path, const TPdfOptions& options,
+                      std::vector<int> sheets);
+    ~TListingPdfWriter();
+    TListingPdfWriter(const TListingPdfWriter&) = delete;
+    TListingPdfWriter& operator=(const TListingPdfWriter&) = delete;
+
+    // False when the file could not be created.
+    bool IsOpen() const;
+    // The next sheet of the list, which must be `number`.
+    void WriteSheet(int number, TProgressGauge* pageGauge = nullptr);
+    // Writes what the pages share; true when the whole file was written.
+    bool Finish();
+
+private:
+    struct TState;
+    std::unique_ptr<TState> state_;
 };
 
 // Writes the pages of the store (those of the options' range), in order, each as one

@@ -18,12 +18,24 @@ constexpr int kMaxCopies = 9999;
 std::atomic<bool> abortRequested{false};
 static_assert(std::atomic<bool>::is_always_lock_free, "the abort flag is set from signals");
 
+bool InRanges(const TPrintChoices& choices, int page) {
+    if (choices.PageRanges.empty()) return choices.FromPage <= page && page <= choices.ToPage;
+    for (const auto& [from, to] : choices.PageRanges)
+        if (from <= page && page <= to) return true;
+    return false;
+}
+
 int PagesInRange(const TPrintChoices& choices, const TPageStorage& store) {
     switch (choices.Range) {
     case TPrintRange::Selection:
         return store.MarkedPageCount();
-    case TPrintRange::PageNums:
-        return choices.ToPage - choices.FromPage + 1;
+    case TPrintRange::PageNums: {
+        if (choices.PageRanges.empty()) return choices.ToPage - choices.FromPage + 1;
+        int count = 0;
+        for (int page = 1; page <= store.PageCount(); ++page)
+            count += InRanges(choices, page) ? 1 : 0;
+        return count;
+    }
     case TPrintRange::AllPages:
         break;
     }
@@ -41,11 +53,14 @@ QString RefusalOf(const TPrintChoices& choices, const TPageStorage& store) {
         if (!store.AnyPageMarked()) return QStringLiteral("No page is marked for printing");
         break;
     case TPrintRange::PageNums:
-        if (choices.FromPage < 1 || choices.ToPage > store.PageCount() ||
-            choices.FromPage > choices.ToPage)
-            return QStringLiteral("The pages to print must lie between 1 and %1, the first "
-                                  "not after the last")
-                .arg(store.PageCount());
+        for (const auto& [from, to] :
+             choices.PageRanges.empty()
+                 ? std::vector<std::pair<int, int>>{{choices.FromPage, choices.ToPage}}
+                 : choices.PageRanges)
+            if (from < 1 || to > store.PageCount() || from > to)
+                return QStringLiteral("The pages to print must lie between 1 and %1, the first "
+                                      "not after the last")
+                    .arg(store.PageCount());
         break;
     }
     // Sheets are counted in an int, copies included.
@@ -59,7 +74,7 @@ bool IsChosen(const TPrintChoices& choices, TPageStorage& store) {
     case TPrintRange::Selection:
         return store.CurrentNode().Mark;
     case TPrintRange::PageNums:
-        return choices.FromPage <= store.CurrentPage() && store.CurrentPage() <= choices.ToPage;
+        return InRanges(choices, store.CurrentPage());
     case TPrintRange::AllPages:
         break;
     }
@@ -88,7 +103,7 @@ void EnableOwner(const TPrintSetup& setup, bool enabled) {
     if (setup.Owner) setup.Owner->SetEnabled(enabled);
 }
 
-QString PrinterError(const TPrinterDevice& printer, const QString& otherwise) {
+QString PrinterError(const TSheetPrinter& printer, const QString& otherwise) {
     const QString error = printer.ErrorString();
     return error.isEmpty() ? otherwise : error;
 }
@@ -103,17 +118,52 @@ void SetAbortRequested(bool requested) {
     abortRequested.store(requested);
 }
 
+bool TDevicePrinter::BeginDoc(const QString& title, bool landscape, const std::vector<int>&) {
+    printed_ = 0;
+    return device_.BeginDoc(title, landscape);
+}
+
+bool TDevicePrinter::PrintSheet(TPageStorage& store, int number, TProgressGauge* pageGauge) {
+    if (printed_ > 0 && !device_.NewPage()) return false;
+    ++printed_;
+    TVirtCanvas& canvas = *store.Page(number)->Canvas;
+    if (printed_ == 1)
+        first_ = device_.Canvas().ClipRect();
+    else
+        canvas.SetPrintRect(first_);
+    canvas.DrawPrinted(device_.Canvas(), device_.AspectX(), device_.AspectY(), pageGauge);
+    return true;
+}
+
+std::vector<int> ChosenSheets(const TPrintChoices& choices, TPageStorage& store) {
+    const int remembered = store.CurrentPage();
+    std::vector<int> sheets;
+    for (int copy = 0; copy < choices.Copies; ++copy)
+        for (int page = 1; page <= store.PageCount(); ++page) {
+            store.SelectPage(page);
+            if (IsChosen(choices, store)) sheets.push_back(page);
+        }
+    store.SelectPage(remembered);
+    return sheets;
+}
+
+TPrintResult PrintPages(TPageStorage& store, TPrinterDevice& printer, const TPrintSetup& setup) {
+    TDevicePrinter sheets(printer);
+    return PrintPages(store, sheets, setup);
+}
+
 bool TPresetPrintDialog::Execute(TPrintChoices& choices) {
     choices.Range = wanted_.Range;
     choices.FromPage = wanted_.FromPage;
     choices.ToPage = wanted_.ToPage;
+    choices.PageRanges = wanted_.PageRanges;
     choices.Copies = wanted_.Copies;
     return true;
 }
 
 // The numbered comments are the steps of the print routine, which this follows in their
 // order.
-TPrintResult PrintPages(TPageStorage& store, TPrinterDevice& printer, const TPrintSetup& setup) {
+TPrintResult PrintPages(TPageStorage& store, TSheetPrinter& printer, const TPrintSetup& setup) {
     const TStatusWindow status{setup.Status};
     // Step 11, in every case, whatever came before.
     const auto finish = [&](TPrintResult result) {
@@ -151,7 +201,7 @@ TPrintResult PrintPages(TPageStorage& store, TPrinterDevice& printer, const TPri
     EnableOwner(setup, false);
 
     // 5. The sheets turn once, as the page that is current now.
-    if (!printer.BeginDoc(setup.Title, store.Landscape())) {
+    if (!printer.BeginDoc(setup.Title, store.Landscape(), ChosenSheets(choices, store))) {
         EnableOwner(setup, true);
         return stop(
             TPrintOutcome::CannotBegin,
@@ -164,7 +214,6 @@ TPrintResult PrintPages(TPageStorage& store, TPrinterDevice& printer, const TPri
     SetAbortRequested(false);
     const int total = PagesInRange(choices, store) * choices.Copies;
     QString failure;
-    TRect first;
 
     // 8. Collated: all chosen pages of one copy, then of the next.
     for (int copy = 0; copy < choices.Copies; ++copy) {
@@ -179,23 +228,12 @@ TPrintResult PrintPages(TPageStorage& store, TPrinterDevice& printer, const TPri
                 ++printed;
                 status.SetPageName(store.PageName());
                 Yield();
-                bool sheet = true;
-                if (printed > 1 && !printer.NewPage()) {
+                if (!printer.PrintSheet(store, store.CurrentPage(), status.PageGauge())) {
                     // No sheet to draw on: the job ends here like an aborted one.
                     failure = PrinterError(
                         printer, QStringLiteral("No new sheet could be started on the printer"));
                     printer.Abort();
                     --printed;
-                    sheet = false;
-                }
-                if (sheet) {
-                    TVirtCanvas& canvas = store.CurrentCanvas();
-                    if (printed == 1)
-                        first = printer.Canvas().ClipRect();
-                    else
-                        canvas.SetPrintRect(first);
-                    canvas.DrawPrinted(printer.Canvas(), printer.AspectX(), printer.AspectY(),
-                                       status.PageGauge());
                 }
             }
             store.NextPage();

@@ -13,11 +13,51 @@
 #include "platform/drawing/PrinterDevice.h"
 
 #include <QString>
+#include <utility>
+#include <vector>
 
 namespace vellix {
 
 class TPageStorage;
 class TProgressGauge;
+
+// Where the routine sends the chosen pages: a printer that replays each recorded page itself
+// (our own PDF writer, which gives each sheet its links and label) or, through
+// TDevicePrinter, a printer device whose canvas the pages are replayed onto.
+class TSheetPrinter {
+public:
+    virtual ~TSheetPrinter() = default;
+    // `sheets` are the page numbers the job will print, in order, copies included; false
+    // when the printer cannot begin (nothing has been sent then).
+    virtual bool BeginDoc(const QString& title, bool landscape, const std::vector<int>& sheets) = 0;
+    // The next sheet of the list: page `number` of the store; false when no sheet could be
+    // started.
+    virtual bool PrintSheet(TPageStorage& store, int number, TProgressGauge* pageGauge) = 0;
+    virtual bool EndDoc() = 0;
+    // Ends the job without ending the document: nothing more is drawn or sent.
+    virtual void Abort() = 0;
+    virtual bool Aborted() const = 0;
+    virtual QString ErrorString() const = 0;
+};
+
+// A printer device as a sheet printer: a new sheet before every page but the first, the
+// first page's clip rectangle kept as the print rectangle of the pages after it, each page
+// replayed in printing mode.
+class TDevicePrinter final : public TSheetPrinter {
+public:
+    explicit TDevicePrinter(TPrinterDevice& device) : device_(device) {}
+    bool BeginDoc(const QString& title, bool landscape, const std::vector<int>& sheets) override;
+    bool PrintSheet(TPageStorage& store, int number, TProgressGauge* pageGauge) override;
+    bool EndDoc() override { return device_.EndDoc(); }
+    void Abort() override { device_.Abort(); }
+    bool Aborted() const override { return device_.Aborted(); }
+    QString ErrorString() const override { return device_.ErrorString(); }
+
+private:
+    TPrinterDevice& device_;
+    int printed_ = 0;
+    TRect first_;
+};
 
 // What the print dialog chooses: all pages, the marked pages, or page numbers From to To.
 enum class TPrintRange { AllPages, Selection, PageNums };
@@ -29,6 +69,9 @@ struct TPrintChoices {
     int MaxPage = 1;
     int FromPage = 1;
     int ToPage = 1;
+    // For page numbers: the ranges typed ("2,4", "1-3,7"), ascending; empty for the one
+    // range From to To. A page prints once however many ranges hold it.
+    std::vector<std::pair<int, int>> PageRanges;
     // Printed collated: every chosen page of copy 1, then of copy 2, ...
     int Copies = 1;
     // Whether the selection range may be chosen: some page is marked.
@@ -123,5 +166,9 @@ struct TPrintResult {
 // an abort taking effect after the page being printed, the current page selected again and
 // its PrintRect cleared at the end. Pages are not otherwise changed.
 TPrintResult PrintPages(TPageStorage& store, TPrinterDevice& printer, const TPrintSetup& setup);
+TPrintResult PrintPages(TPageStorage& store, TSheetPrinter& printer, const TPrintSetup& setup);
+
+// The pages the choices print, in order, every copy, collated.
+std::vector<int> ChosenSheets(const TPrintChoices& choices, TPageStorage& store);
 
 } // namespace vellix

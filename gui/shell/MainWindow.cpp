@@ -18,7 +18,7 @@
 #include "job/BuildJob.h"
 #include "job/Deliver.h"
 #include "job/OpenJob.h"
-#include "job/printer/SystemPrinter.h"
+#include "job/printer/ListingPrint.h"
 #include "layout/LoadSettings.h"
 #include "layout/SourceCodePrint.h"
 #include "platform/Progress.h"
@@ -525,7 +525,7 @@ void TfrmMain::cmdPrintClick() {
 void TfrmMain::PrintPagesFrom(QWidget* owner) {
     if (!HasLaidOut(*Engine)) return;
     QPrinter printer(QPrinter::HighResolution);
-    TQtPrintDialog dialog(printer, owner);
+    TQtPrintDialog dialog(printer, owner, settingsPath_);
     TOwnerWidget ownerWindow(owner);
     TPrintSetup setup;
     setup.Title = QStringLiteral("Vellix");
@@ -533,12 +533,10 @@ void TfrmMain::PrintPagesFrom(QWidget* owner) {
     setup.Status = PrintStatus;
     setup.Owner = &ownerWindow;
     const TInteractiveYield yield;
-    TJobResult printed = PrintWith(*Engine->PageStore, printer, setup);
-    if (printed.Ok() && !dialog.PdfFile.isEmpty()) {
-        const TDisabledWindow disabled(owner);
-        printed =
-            DeliverListingPdf(*Engine, JobTitle, dialog.PdfFile, {dialog.PdfFrom, dialog.PdfTo});
-    }
+    // A printer and a file get the same document, our own PDF of the listing, with the
+    // status window and Abort alike.
+    const TJobResult printed =
+        PrintListing(*Engine, JobTitle, setup, [&dialog] { return dialog.Target(); });
     if (!printed.Ok()) ShowError(printed.Message());
 }
 

@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <QFile>
 #include <QFileInfo>
+#include <memory>
 #include <QTemporaryFile>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -32,46 +33,79 @@ bool SyncToDisk(const QByteArray& path) {
 
 } // namespace
 
-bool WriteReplacing(const QString& target, const std::function<bool(const QString&)>& write,
-                    QString* reason) {
-    const auto fail = [reason](const QString& why) {
-        if (reason) *reason = why;
+namespace {
+
+// Why `target` may not be replaced; empty when it may.
+QString RefusalToReplace(const QByteArray& targetName) {
+    struct stat old {};
+    if (::stat(targetName.constData(), &old) != 0 || !S_ISREG(old.st_mode)) return {};
+    // Whoever may write anyway (the superuser), a file that nobody may write says by its
+    // mode that it is to stay as it is.
+    if ((old.st_mode & 0222) == 0) return QStringLiteral("it is read-only");
+    if (::access(targetName.constData(), W_OK) == 0) return {};
+    if (errno == EACCES || errno == EROFS || errno == EPERM) return QStringLiteral("it is read-only");
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+QString ErrnoText() {
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+} // namespace
+
+TFileReplacement::TFileReplacement(const QString& target) {
+    const QFileInfo info(target);
+    target_ = info.absoluteFilePath();
+    reason_ = RefusalToReplace(QFile::encodeName(target_));
+    if (!reason_.isEmpty()) return;
+    temporary_ = std::make_unique<QTemporaryFile>(info.absolutePath() + QStringLiteral("/.") +
+                                                  info.fileName() + QStringLiteral(".XXXXXX"));
+    if (!temporary_->open()) {
+        const QFileInfo folder(info.absolutePath());
+        if (!folder.isDir())
+            reason_ = QStringLiteral("its folder does not exist");
+        else if (!folder.isWritable())
+            reason_ = QStringLiteral("its folder is read-only");
+        else
+            reason_ = temporary_->errorString();
+        temporary_.reset();
+        return;
+    }
+    path_ = temporary_->fileName();
+    temporary_->close();
+}
+
+TFileReplacement::~TFileReplacement() = default;
+
+bool TFileReplacement::Commit() {
+    if (!temporary_) return false;
+    const QByteArray local = QFile::encodeName(path_);
+    const QByteArray targetName = QFile::encodeName(target_);
+    const auto fail = [this] {
+        reason_ = ErrnoText();
         return false;
     };
-    const auto failWithErrno = [&fail]() { return fail(QString::fromLocal8Bit(std::strerror(errno))); };
+    if (::chmod(local.constData(), PermissionsFor(targetName)) != 0) return fail();
+    if (!SyncToDisk(local)) return fail();
+    if (std::rename(local.constData(), targetName.constData()) != 0) return fail();
+    temporary_->setAutoRemove(false);
+    temporary_.reset();
+    return true;
+}
+
+bool WriteReplacing(const QString& target, const std::function<bool(const QString&)>& write,
+                    QString* reason) {
     if (reason) reason->clear();
     const QFileInfo info(target);
     if (info.exists() && !info.isFile() && !info.isDir()) return write(target);
-    const QByteArray targetName = QFile::encodeName(info.absoluteFilePath());
-    if (info.isFile()) {
-        // Whoever may write anyway (the superuser), a file that nobody may write says by its
-        // mode that it is to stay as it is.
-        struct stat old {};
-        const bool noWriteBits =
-            ::stat(targetName.constData(), &old) == 0 && (old.st_mode & 0222) == 0;
-        if (noWriteBits) return fail(QStringLiteral("it is read-only"));
-        if (::access(targetName.constData(), W_OK) != 0)
-            return errno == EACCES || errno == EROFS || errno == EPERM
-                       ? fail(QStringLiteral("it is read-only"))
-                       : failWithErrno();
-    }
-    QTemporaryFile temporary(info.absolutePath() + QStringLiteral("/.") + info.fileName() +
-                             QStringLiteral(".XXXXXX"));
-    if (!temporary.open()) {
-        const QFileInfo folder(info.absolutePath());
-        if (!folder.isDir()) return fail(QStringLiteral("its folder does not exist"));
-        if (!folder.isWritable()) return fail(QStringLiteral("its folder is read-only"));
-        return fail(temporary.errorString());
-    }
-    const QString path = temporary.fileName();
-    temporary.close();
-    if (!write(path)) return false;
-    const QByteArray local = QFile::encodeName(path);
-    if (::chmod(local.constData(), PermissionsFor(targetName)) != 0) return failWithErrno();
-    if (!SyncToDisk(local)) return failWithErrno();
-    if (std::rename(local.constData(), targetName.constData()) != 0) return failWithErrno();
-    temporary.setAutoRemove(false);
-    return true;
+    TFileReplacement replacement(target);
+    const auto failed = [&] {
+        if (reason) *reason = replacement.Reason();
+        return false;
+    };
+    if (!replacement.IsOpen()) return failed();
+    if (!write(replacement.Path())) return false;
+    return replacement.Commit() || failed();
 }
 
 } // namespace vellix

@@ -5,10 +5,12 @@
 #include "gui/controls/Gauge.h"
 #include "gui/controls/MenuBitBtn.h"
 #include "gui/controls/StatusLabel.h"
+#include "gui/controls/WindowFrame.h"
 #include "gui/ModalAnswers.h"
 #include "gui/preview/FrmPreview.h"
 #include "gui/shell/FrmPrintStatus.h"
 #include "gui/shell/MainWindow.h"
+#include "job/Deliver.h"
 #include "layout/SourceCodePrint.h"
 #include "TestSupport.h"
 
@@ -16,7 +18,9 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QLabel>
+#include <QPageRanges>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
@@ -38,6 +42,11 @@ QStringList PagesIn(const QString& pdf) {
                                    .split(QRegularExpression("\\s+"), Qt::SkipEmptyParts))
         if (word.startsWith("page") && word.size() > 4 && word[4].isDigit()) pages.append(word);
     return pages;
+}
+
+QByteArray Bytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 class PrintAndClipboard : public ::testing::Test {
@@ -65,7 +74,8 @@ protected:
 
     // Answers the print dialog: the range, "Print to File" into `pdf`.
     void WhenThePrintDialogOpens(QAbstractPrintDialog::PrintRange range, const QString& pdf,
-                                 bool* selectionOffered = nullptr, int from = 0, int to = 0) {
+                                 bool* selectionOffered = nullptr, int from = 0, int to = 0,
+                                 const QString& pages = {}, int copies = 1) {
         AnswerNextModal<QPrintDialog>([=](QPrintDialog* dialog) {
             if (selectionOffered)
                 *selectionOffered = dialog->testOption(QAbstractPrintDialog::PrintSelection);
@@ -74,6 +84,9 @@ protected:
             printer->setOutputFileName(pdf);
             dialog->setPrintRange(range);
             if (from > 0) dialog->setFromTo(from, to);
+            // What the dialog's free "Pages" field leaves in the printer.
+            if (!pages.isEmpty()) printer->setPageRanges(QPageRanges::fromString(pages));
+            printer->setCopyCount(copies);
             // done() takes the choices as set here; accept() would read them back from the
             // dialog's own fields.
             QMetaObject::invokeMethod(dialog, "done", Q_ARG(int, QDialog::Accepted));
@@ -184,16 +197,15 @@ TEST_F(PrintAndClipboard, AbortFromTheStatusWindowStopsAfterThePageBeingPrinted)
         }
     });
     watcher.start();
-    // The marked pages go through the print routine even into a file (a PDF of all pages or
-    // a range is our own writer's).
-    for (int page = 1; page <= 5; ++page)
-        window->Engine->PageStore->SetPageMark(page, true);
-    WhenThePrintDialogOpens(QAbstractPrintDialog::Selection, dir.Path("aborted.pdf"));
+    dir.WriteFile("aborted.pdf", "an older listing");
+    WhenThePrintDialogOpens(QAbstractPrintDialog::AllPages, dir.Path("aborted.pdf"));
     window->cmdPrintClick();
     EXPECT_TRUE(pressed);
     EXPECT_FALSE(enabledWhilePrinting) << "the owner is disabled while printing";
-    const QStringList printed = PagesIn(dir.Path("aborted.pdf"));
-    EXPECT_LE(printed.size(), 2) << printed.join(' ').toStdString();
+    // Nothing of an aborted job is left where it was going: the file that was there stays.
+    EXPECT_EQ(Bytes(dir.Path("aborted.pdf")), "an older listing");
+    EXPECT_EQ(QDir(dir.Path("")).entryList({"*aborted*"}, QDir::Files | QDir::Hidden),
+              QStringList{"aborted.pdf"});
     EXPECT_TRUE(window->isEnabled());
     EXPECT_FALSE(status->isVisible());
 }
@@ -221,4 +233,59 @@ TEST_F(PrintAndClipboard, ThePreviewShowsTheJobAndPrintsThroughTheSameRoutine) {
     EXPECT_EQ(caption, "Vellix - Clipboard Print(Preview)");
     EXPECT_EQ(PagesIn(dir.Path("preview.pdf")), (QStringList{"page1", "page2", "page3"}));
     EXPECT_TRUE(previewDisabledWhilePrinting);
+}
+
+TEST_F(PrintAndClipboard, ThePagesFieldPrintsTheListedPagesOnceAndCopiesRepeatTheJobCollated) {
+    ClipboardJobOf(5);
+    const struct {
+        QString pages;
+        int copies;
+        QStringList printed;
+    } cases[] = {
+        {"2,4", 1, {"page2", "page4"}},
+        {"5", 1, {"page5"}},
+        {"1-2,4-5,2", 1, {"page1", "page2", "page4", "page5"}},
+        {"2-3", 2, {"page2", "page3", "page2", "page3"}},
+    };
+    for (const auto& c : cases) {
+        const QString pdf = dir.Path("range.pdf");
+        WhenThePrintDialogOpens(QAbstractPrintDialog::PageRange, pdf, nullptr, 0, 0, c.pages,
+                                c.copies);
+        window->cmdPrintClick();
+        EXPECT_EQ(PagesIn(pdf), c.printed) << c.pages.toStdString() << " x" << c.copies;
+    }
+    WhenThePrintDialogOpens(QAbstractPrintDialog::AllPages, dir.Path("twice.pdf"), nullptr, 0, 0,
+                            {}, 2);
+    window->cmdPrintClick();
+    EXPECT_EQ(PagesIn(dir.Path("twice.pdf")).size(), 10) << "two copies of five pages";
+}
+
+TEST_F(PrintAndClipboard, AFileGetsTheListingAsTheCommandLineWritesItAndTheDialogRemembersIt) {
+    ClipboardJobOf(3);
+    WhenThePrintDialogOpens(QAbstractPrintDialog::AllPages, dir.Path("desktop.pdf"));
+    window->cmdPrintClick();
+    ASSERT_TRUE(DeliverListingPdf(*window->Engine, window->JobTitle, dir.Path("direct.pdf")).Ok());
+    EXPECT_EQ(Bytes(dir.Path("desktop.pdf")), Bytes(dir.Path("direct.pdf")))
+        << "one writer, the same document";
+
+    QString offered;
+    AnswerNextModal<QPrintDialog>([&offered](QPrintDialog* dialog) {
+        offered = dialog->printer()->outputFileName();
+        dialog->reject();
+    });
+    window->cmdPrintClick();
+    EXPECT_EQ(offered, dir.Path("desktop.pdf")) << "the dialog opens on the file last used";
+}
+
+TEST_F(PrintAndClipboard, TheStatusWindowHasNoSystemButtonsAndClosingItAsksForAbort) {
+    TfrmPrintStatus* status = window->PrintStatus;
+    EXPECT_EQ(BorderOnlyHints().Decorations, 2u) << "a border, no title bar or buttons";
+    EXPECT_EQ(BorderOnlyHints().Functions, 4u) << "it can be moved, nothing more";
+    SetAbortRequested(false);
+    status->Show();
+    status->close();
+    EXPECT_TRUE(AbortRequested());
+    EXPECT_TRUE(status->isVisible()) << "the routine closes it when the job has stopped";
+    status->Close();
+    SetAbortRequested(false);
 }

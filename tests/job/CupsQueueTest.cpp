@@ -1,0 +1,25 @@
+// What reaches the spooler with a listing: never the range or the copies the print routine
+// has already applied, and a clear failure when the queue is not there.
+
+#include "job/printer/CupsQueue.h"
+
+#include <gtest/gtest.h>
+
+using namespace vellix;
+
+TEST(CupsQueue, TheRoutinesOwnRangeAndCopiesNeverReachTheSpooler) {
+    const QStringList chosen = {"page-ranges", "2,4",   "copies",        "2",
+                                "Collate",     "True",  "number-up",     "2",
+                                "sides",       "one-sided"};
+    EXPECT_EQ(SpoolerOptions(chosen), (QStringList{"number-up", "2", "sides", "one-sided"}));
+    EXPECT_EQ(SpoolerOptions({"sides"}), QStringList{}) << "a name without its value is dropped";
+}
+
+TEST(CupsQueue, AQueueThatIsNotThereIsNamedInTheFailure) {
+    const TJobResult known = CheckQueue("No Such Printer 42");
+    EXPECT_EQ(known.Error(), TJobError::Printer);
+    EXPECT_EQ(known.ExitStatus(), 1);
+    const TJobResult sent = SubmitToCups("No Such Printer 42", "/nonexistent.pdf", "Vellix", {});
+    EXPECT_FALSE(sent.Ok());
+    EXPECT_TRUE(sent.Message().contains("No Such Printer 42")) << sent.Message().toStdString();
+}
