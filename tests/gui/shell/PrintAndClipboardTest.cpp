@@ -265,8 +265,14 @@ TEST_F(PrintAndClipboard, AFileGetsTheListingAsTheCommandLineWritesItAndTheDialo
     WhenThePrintDialogOpens(QAbstractPrintDialog::AllPages, dir.Path("desktop.pdf"));
     window->cmdPrintClick();
     ASSERT_TRUE(DeliverListingPdf(*window->Engine, window->JobTitle, dir.Path("direct.pdf")).Ok());
-    EXPECT_EQ(Bytes(dir.Path("desktop.pdf")), Bytes(dir.Path("direct.pdf")))
-        << "one writer, the same document";
+    // Apart from the moment each was made.
+    const QByteArray desktop = Bytes(dir.Path("desktop.pdf"));
+    const QByteArray direct = Bytes(dir.Path("direct.pdf"));
+    const auto undated = [](const QByteArray& pdf) {
+        const qsizetype at = pdf.indexOf("/CreationDate (");
+        return at < 0 ? pdf : pdf.left(at) + pdf.mid(pdf.indexOf(')', at) + 1);
+    };
+    EXPECT_EQ(undated(desktop), undated(direct)) << "one writer, the same document";
 
     QString offered;
     AnswerNextModal<QPrintDialog>([&offered](QPrintDialog* dialog) {
