@@ -51,7 +51,7 @@ std::optional<TFileText> ReadFileText(const QString& fileName) {
     const bool bom = bytes.startsWith(kUtf8Bom);
     if (bom) bytes.remove(0, kUtf8Bom.size());
     if (IsValidUtf8(bytes))
-        return TFileText{QString::fromUtf8(bytes), bom ? TEncoding::Utf8WithBom : TEncoding::Utf8};
+        return TFileText{DecodeUtf8(bytes), bom ? TEncoding::Utf8WithBom : TEncoding::Utf8};
     return TFileText{DecodeWindows1252(bytes), TEncoding::Windows1252};
 }
 
