@@ -12,19 +12,22 @@ shared=${VELLIX_SHARED_CORPUS:-$root/../shared/corpus}
 work=$build/fuzz-runs
 
 # target  longest input  seed files (paths under the repository, then the shared corpus)
-targets=(inifile projectfile scanner layout replay)
-declare -A max_len=([inifile]=4096 [projectfile]=4096 [scanner]=16384 [layout]=2048 [replay]=2048)
+targets=(inifile projectfile scanner layout replay decoding)
+declare -A max_len=([inifile]=4096 [projectfile]=4096 [scanner]=16384 [layout]=2048 [replay]=2048
+                    [decoding]=16384)
 # Whether libFuzzer looks for a leak after an input that left memory allocated. The layout
 # and the replay fill the caches of fonts and glyphs with every new font they meet, which is
 # no leak, and the search through the heap would take most of their time; their leaks are
 # still looked for when they end.
-declare -A leak_checks=([inifile]=1 [projectfile]=1 [scanner]=1 [layout]=0 [replay]=0)
+declare -A leak_checks=([inifile]=1 [projectfile]=1 [scanner]=1 [layout]=0 [replay]=0
+                        [decoding]=1)
 declare -A patterns=(
   [inifile]='*.INI *.ini'
   [projectfile]='*.vbp *.VBP *.mak *.MAK'
   [scanner]='*.bas *.BAS *.frm *.FRM *.cls *.CLS *.ctl *.CTL'
   [layout]='*.bas *.BAS *.cls *.CLS'
   [replay]=''
+  [decoding]='*.bas *.BAS *.frm *.FRM *.cls *.CLS *.vbp *.VBP *.mak *.MAK *.txt *.TXT'
 )
 
 # The seeds of a target, copied flat into one folder: the target's own, then the example's,

@@ -51,7 +51,7 @@ std::optional<TFileText> ReadFileText(const QString& fileName) {
     const bool bom = bytes.startsWith(kUtf8Bom);
     if (bom) bytes.remove(0, kUtf8Bom.size());
     if (IsValidUtf8(bytes))
-        return TFileText{QString::fromUtf8(bytes), bom ? TEncoding::Utf8WithBom : TEncoding::Utf8};
+        return TFileText{DecodeUtf8(bytes), bom ? TEncoding::Utf8WithBom : TEncoding::Utf8};
     return TFileText{DecodeWindows1252(bytes), TEncoding::Windows1252};
 }
 
@@ -108,11 +108,15 @@ bool ReplaceFile(const QString& fileName, const QByteArray& bytes) {
     return file.commit();
 }
 
+// A value as it is read: cut to the longest text kept, and trimmed again when the cut falls
+// on blanks. A write stores a value without the blanks around it, so a value read with a
+// blank at its end would read differently once written back.
 QString CutText(QString text) {
     if (text.size() > TIniFile::kMaxTextLength) {
         qsizetype n = TIniFile::kMaxTextLength;
         if (text[n - 1].isHighSurrogate()) --n;
         text.truncate(n);
+        text = text.trimmed();
     }
     return text;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The settings file, read and written with the rules of the profile functions it comes from:
-// section and key names in any letter case, text taken as it stands (cut to 255 characters),
+// section and key names in any letter case, text taken as it stands (cut to 255 characters,
+// and stored and read without the blanks around it, so a value written reads back as it was),
 // integers in decimal or "0x" hexadecimal, booleans as integers, and a default for anything
 // absent or unparsable.
 //

@@ -44,10 +44,13 @@ qsizetype ValueStart(QStringView line) {
     return i;
 }
 
+// The value as the line stores it: line breaks would start new lines of the file, and blanks
+// around it would not read back (a read trims them). The line keeps its own spacing after
+// "=", so storing the value's blanks too would add to that spacing on every rewrite.
 QString OneLine(QString value) {
     value.replace(u'\r', u' ');
     value.replace(u'\n', u' ');
-    return value;
+    return value.trimmed();
 }
 
 } // namespace

@@ -30,8 +30,8 @@ public:
     // Replaces the value of an existing key in place (its line keeps its name's letter case
     // and its spacing around "="), or adds "key=value" after the last key of the section,
     // or adds the section at the end. Line breaks in the value become blanks, since they
-    // would otherwise start new lines of the file. False, and no change, when the value was
-    // already there.
+    // would otherwise start new lines of the file, and the value is stored without blanks
+    // around it, as it reads. False, and no change, when the value was already there.
     bool SetValue(const QString& section, const QString& key, const QString& value);
 
 private:

@@ -4,7 +4,10 @@
 // user writes — a number ("932", "1250", "437"), or a name ("Shift_JIS", "windows-1251",
 // "cp850") — is resolved once; decoding then goes through Qt's string decoders, which
 // Debian's Qt builds over ICU, so every code page Windows knows is there under its Windows
-// name and with Microsoft's own tables (932 keeps 0x5C a backslash, not a yen sign).
+// name and with Microsoft's own tables (932 keeps 0x5C a backslash, not a yen sign). Where
+// ICU's tables of the Windows and DOS code pages differ from Windows' own reading — the
+// controls some of them swap, a byte they cannot map given as a control — the bytes read as
+// Windows reads them.
 // Windows-1252 and UTF-8 use the program's own decoders, so they read exactly as sources
 // do without a code page.
 //
@@ -43,6 +46,8 @@ private:
     enum class TKind { Default, Windows1252, Utf8, Converter };
     TKind kind_ = TKind::Default;
     QString name_;
+    // A Windows or DOS code page of ASCII below 0x40, which is read with Windows' controls.
+    bool asciiBased_ = false;
 };
 
 // The code page source and project files are read with; the default rule until set.

@@ -70,20 +70,11 @@ TSourceLines ValidUtf8Lines(QByteArrayView bytes) {
     constexpr char kMark[] = "\xEF\xBB\xBF";
     if (bytes.startsWith(kMark)) bytes = bytes.sliced(3);
     TSourceLines lines;
-    bool first = true;
     EachLine(bytes, [&](QByteArrayView line) {
-        if (AllAscii(line)) {
+        if (AllAscii(line))
             lines.AppendLatin1(line);
-        } else {
-            // Qt's decoder drops a byte-order mark at the start of what it is given; inside
-            // the text, where a later line starts, it is a character like any other.
-            QString text;
-            if (!first)
-                for (; line.startsWith(kMark); line = line.sliced(3))
-                    text += QChar(0xFEFF);
-            lines.Append(text + QString::fromUtf8(line));
-        }
-        first = false;
+        else
+            lines.Append(DecodeUtf8(line));
     });
     return lines;
 }

@@ -1,6 +1,7 @@
 #include "platform/text/TextDecoding.h"
 
 #include <array>
+#include <QStringDecoder>
 
 namespace vellix {
 
@@ -79,10 +80,16 @@ QString DecodeWindows1252(QByteArrayView bytes) {
     return text;
 }
 
+QString DecodeUtf8(QByteArrayView bytes) {
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom |
+                                                       QStringConverter::Flag::Stateless);
+    return decoder.decode(bytes);
+}
+
 QString DecodeSourceText(QByteArrayView bytes) {
     if (HasNonAscii(bytes) && IsValidUtf8(bytes)) {
         if (bytes.startsWith("\xEF\xBB\xBF")) bytes = bytes.sliced(3);
-        return QString::fromUtf8(bytes);
+        return DecodeUtf8(bytes);
     }
     return DecodeWindows1252(bytes);
 }

@@ -18,6 +18,11 @@ void AppendLatin1(QByteArray& out, QStringView latin1);
 // Strict UTF-8 validity: no overlong forms, no surrogates, nothing above U+10FFFF.
 bool IsValidUtf8(QByteArrayView bytes);
 
+// UTF-8 to Unicode, a byte-order mark kept as the character it is wherever it stands (Qt's
+// own conversion drops one at the start of what it is given, which loses the second of two).
+// Callers that drop the mark opening a file do so themselves.
+QString DecodeUtf8(QByteArrayView bytes);
+
 // Windows-1252 to Unicode. The five bytes the code page leaves undefined (0x81, 0x8D,
 // 0x8F, 0x90, 0x9D) become the control characters of the same value, never an error.
 QString DecodeWindows1252(QByteArrayView bytes);

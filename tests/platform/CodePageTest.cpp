@@ -81,14 +81,32 @@ TEST(CodePage, AChosenCodePageWinsOverTheGuess) {
 }
 
 TEST(CodePage, BytesItCannotMapAreReplacedNotDropped) {
-    // A lead byte without its trail byte, at the end and before a line end.
-    for (const QByteArray& bytes : {QByteArray("ab\x93"), QByteArray("ab\x93\r\nc")}) {
-        const QString text = Decoded("932", bytes);
-        ASSERT_GE(text.size(), 3) << bytes.toHex().constData();
-        EXPECT_EQ(text.left(2), "ab");
-        EXPECT_NE(text[2], u'\r') << "the lead byte left its mark";
-        EXPECT_EQ(text.endsWith('c'), bytes.endsWith('c'));
-    }
+    // The decoder's own tables give some of these as the control 0x1A, which draws nothing:
+    // the byte would vanish from the listing without a trace.
+    const QString r(QChar::ReplacementCharacter);
+    const struct {
+        const char* written;
+        QByteArray bytes;
+        QString text;
+        const char* why;
+    } cases[] = {
+        {"932", "ab\x93", "ab" + r, "a lead byte without its trail byte, at the end"},
+        {"932", "ab\x93\r\nc", "ab" + r + "\r\nc", "the same before a line end"},
+        {"932", "\x93 x", r + " x", "the same before a blank"},
+        {"932", "\x80\xA0\xFD\xFF", r + r + r + r, "bytes 932 gives no character"},
+        {"Shift_JIS", "x\x82", "x" + r, "the same decoder by its name"},
+        {"936", "\x81\x0A", r + "\n", "a lead byte of GBK before a line end"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Decoded(c.written, c.bytes), c.text) << c.why;
+}
+
+TEST(CodePage, ControlsReadAsWindowsReadsThem) {
+    // The IBM tables behind 932, 437 and 850 swap 0x1A, 0x1C and 0x7F.
+    const QByteArray controls("\x1A\x1C\x7F\x09\x0C", 5);
+    for (const char* name : {"932", "936", "1250", "437", "850", "cp437", "Shift_JIS"})
+        EXPECT_EQ(Decoded(name, controls), QString::fromLatin1(controls)) << name;
+    EXPECT_EQ(Decoded("932", "\x1A\x95\x5C\x7F"), QString::fromUtf8("\x1A表\x7F"));
 }
 
 TEST(CodePage, SourceFilesAreReadWithTheProgramsCodePage) {

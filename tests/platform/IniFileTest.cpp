@@ -76,6 +76,9 @@ TEST(IniFileRead, FindsValuesByTheFileRules) {
          QStringLiteral("\u00E9t\u00E9")},
         {"cut to 255 characters", "[A]\nK=" + long300.toLatin1() + "\n", "A", "K",
          long300.left(255)},
+        // A blank at the cut would be lost by the next write, which stores values trimmed.
+        {"no blank left at the end of a cut",
+         "[A]\nK=" + QByteArray(253, 'x') + "  yz\n", "A", "K", QString(253, u'x')},
     };
     test::ScratchDir dir;
     int n = 0;
@@ -159,6 +162,40 @@ TEST(IniFileWrite, AValueWithBlanksAroundItIsWrittenAsItReadsAndNeverGrows) {
     EXPECT_EQ(ini.ReadString("FONTS", "Header", {}), "Sub Name - 1/2/27");
     ASSERT_TRUE(ini.WriteString("FONTS", "Footer", "  Page 1"));
     EXPECT_EQ(ini.ReadString("FONTS", "Footer", {}), "Page 1");
+}
+
+TEST(IniFileWrite, AValueWrittenAgainLeavesTheFileAsItWas) {
+    // Blanks around a value do not read back, so they are not stored: the line keeps its own
+    // spacing after "=" and no rewrite adds to it.
+    test::ScratchDir dir;
+    const QString path = dir.WriteFile("Vellix.INI", "[FONTS]\nHeader=  Sub Name \n");
+    TIniFile ini(path);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(ini.WriteString("FONTS", "Header", " Sub Name - 1/2/26 "));
+        EXPECT_EQ(FileBytes(path), "[FONTS]\nHeader=  Sub Name - 1/2/26\n") << i;
+    }
+    EXPECT_EQ(TIniFile(path).ReadString("fonts", "header", ""), "Sub Name - 1/2/26");
+    ASSERT_TRUE(ini.WriteString("FONTS", "Footer", "\t Page 1"));
+    EXPECT_EQ(FileBytes(path), "[FONTS]\nHeader=  Sub Name - 1/2/26\nFooter=Page 1\n");
+}
+
+TEST(IniFileWrite, EveryValueWrittenBackReadsAsItWasRead) {
+    // A section header without its bracket, Windows-1252 letters, bytes 0x7F and 0xFF, and a
+    // value longer than any value read, whose cut falls on a blank.
+    const QString path = test::FixturePath("settings/cut-value-ends-in-blank.ini");
+    test::ScratchDir dir;
+    QFile::copy(path, dir.Path("Vellix.INI"));
+    const QString copy = dir.Path("Vellix.INI");
+    QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+    const QString read = TIniFile(copy).ReadString("", "t", "<absent>");
+    ASSERT_NE(read, "<absent>");
+    EXPECT_LE(read.size(), TIniFile::kMaxTextLength);
+    TIniFile ini(copy);
+    ASSERT_TRUE(ini.WriteString("", "t", read));
+    EXPECT_EQ(TIniFile(copy).ReadString("", "t", "<absent>"), read);
+    const QByteArray written = FileBytes(copy);
+    ASSERT_TRUE(ini.WriteString("", "t", read));
+    EXPECT_EQ(FileBytes(copy), written);
 }
 
 TEST(IniFileWrite, NewKeysAndSectionsInTheWritersCase) {

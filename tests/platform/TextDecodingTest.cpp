@@ -1,5 +1,7 @@
 #include "platform/text/TextDecoding.h"
 
+#include "platform/text/CodePage.h"
+
 #include <gtest/gtest.h>
 
 using namespace vellix;
@@ -27,6 +29,13 @@ TEST(TextDecoding, ValidUtf8WithNonAsciiIsUtf8) {
 
 TEST(TextDecoding, Utf8ByteOrderMarkIsDropped) {
     EXPECT_EQ(DecodeSourceText("\xEF\xBB\xBFS\xC3\xA9"), QString::fromUtf8("Sé"));
+    // Only the mark that opens the text: a second one is a character of the text.
+    EXPECT_EQ(DecodeSourceText("\xEF\xBB\xBF\xEF\xBB\xBFS\xC3\xA9"),
+              QChar(0xFEFF) + QString::fromUtf8("Sé"));
+    EXPECT_EQ(TCodePage::Named("utf-8")->Decode("\xEF\xBB\xBF\xEF\xBB\xBF"),
+              QString(QChar(0xFEFF)));
+    EXPECT_EQ(DecodeUtf8("\xEF\xBB\xBFx\xEF\xBB\xBF"),
+              QChar(0xFEFF) + QStringLiteral("x") + QChar(0xFEFF));
 }
 
 TEST(TextDecoding, InvalidUtf8FallsBackToWindows1252) {

@@ -1,0 +1,5 @@
+Attribute VB_Name = "Café"
+Sub Main()
+  ' ‚ •\ Ã© ï»¿
+  x = ""End Sub
+‚

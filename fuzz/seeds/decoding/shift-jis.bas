@@ -1,0 +1,23 @@
+Attribute VB_Name = "URIAGE"
+' ”„ãWŒvƒ‚ƒWƒ…[ƒ‹Fˆê“ú‚Ì”„ã‚ğ•\¦‚·‚é
+Option Explicit
+
+Global Total As Currency
+
+Sub AddSale (ByVal Amount As Currency)
+    ' ‡Œv‚É‰Á‚¦‚é
+    Total = Total + Amount
+End Sub
+
+Function Zeikomi (ByVal Amount As Currency) As Currency
+    Rem Á”ïÅ‚ğ‰Á‚¦‚é
+    Zeikomi = Amount * 1.1 ' Å‹àŠz
+End Function
+
+Sub ShowTotal ()
+    Dim Path As String
+    Path = "C:\”„ã\ƒf[ƒ^.TXT"
+    If Total > 0 Then
+        MsgBox "–{“ú‚Ì‡Œv‚Í " & Format$(Zeikomi(Total), "#,##0") & " ‰~‚Å‚·", 64, "”„ãWŒv"
+    Else
+        MsgBox "”„ã‚Í‚ ‚è‚Ü‚¹‚ñ", 48, "”
