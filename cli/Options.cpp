@@ -12,7 +12,8 @@ QString UsageText() {
         "usage: vellix-print [--ini FILE] [--select SPEC]... [--pdf OUT.pdf]\n"
         "                    [--png DIR [--png-scale S]] [--print [PRINTER]]\n"
         "                    [--pages FROM-TO] [--copies N] [--outline [--with-pages]]\n"
-        "                    [--dump] [--codepage NAME] [--quiet] INPUT\n"
+        "                    [--dump] [--codepage NAME] [--designer print|skip|tree]\n"
+        "                    [--quiet] INPUT\n"
         "       vellix-print --settings [--ini FILE]\n"
         "       vellix-print --help | --version\n"
         "INPUT is a project (.mak, .vbp), a source file, or - for text on standard input.");
@@ -35,6 +36,12 @@ struct TOptionSet {
                        "settings' CodePage; without that, UTF-8 where valid, else "
                        "Windows-1252."),
         QStringLiteral("NAME")};
+    QCommandLineOption designer{
+        QStringLiteral("designer"),
+        QStringLiteral("What a form's designer block prints as: print (as it stands), skip "
+                       "(left out) or tree (a control tree). Without it the settings' "
+                       "FormDesigner."),
+        QStringLiteral("MODE")};
     QCommandLineOption select{
         QStringLiteral("select"),
         QStringLiteral("Print FILE of the project whole, or FILE:PROC one procedure of it; "
@@ -84,8 +91,8 @@ struct TOptionSet {
         parser.setApplicationDescription(
             QStringLiteral("Prints Visual Basic source code (VB3 to VB6) as formatted listings."));
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-        parser.addOptions({ini, codepage, select, pdf, png, pngScale, print, pages, copies, outline,
-                           withPages, dump, settings, quiet, help, version});
+        parser.addOptions({ini, codepage, designer, select, pdf, png, pngScale, print, pages,
+                           copies, outline, withPages, dump, settings, quiet, help, version});
         parser.addPositionalArgument(
             QStringLiteral("INPUT"),
             QStringLiteral("A project (.mak, .vbp, any letter case), a source file, or - for "
@@ -169,6 +176,14 @@ ParseResult ParseOptions(const QStringList& arguments) {
         if (!TCodePage::Named(*options.codePage))
             return fail(
                 QStringLiteral("--codepage: no code page is called \"%1\"").arg(*options.codePage));
+    }
+    if (parser.isSet(set.designer)) {
+        const QString mode = parser.value(set.designer);
+        const QStringList modes{QStringLiteral("print"), QStringLiteral("skip"),
+                                QStringLiteral("tree")};
+        const qsizetype chosen = modes.indexOf(mode);
+        if (chosen < 0) return fail(QStringLiteral("--designer takes print, skip or tree"));
+        options.designer = static_cast<int>(chosen);
     }
     options.pdf = parser.value(set.pdf);
     options.pngDir = parser.value(set.png);

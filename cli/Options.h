@@ -14,6 +14,9 @@ struct Options {
     // the settings' CodePage.
     std::optional<QString> codePage;
     QStringList selections;
+    // --designer: what a form's designer block prints as (the settings' FormDesigner values:
+    // 0 print, 1 skip, 2 tree); unset for the settings' own.
+    std::optional<int> designer;
     QString pdf;
     QString pngDir;
     double pngScale = 1.0;

@@ -13,6 +13,7 @@
 #include "job/printer/ListingPrint.h"
 #include "job/Selection.h"
 #include "job/SettingsFile.h"
+#include "layout/FormDesigner.h"
 #include "layout/LoadSettings.h"
 #include "layout/SourceCodePrint.h"
 #include "platform/settings/IniFile.h"
@@ -72,10 +73,16 @@ TCodePage SourceCodePageFor(const cli::Options& options, const QString& settings
     return {};
 }
 
+// What the command line sets over the settings file.
+void OverrideSettings(const cli::Options& options, TPrintSettings& settings) {
+    if (options.designer) settings.FormDesigner = static_cast<std::int16_t>(*options.designer);
+}
+
 // Reads the settings file as a build would and shows what was read. Nothing is written.
-int ShowSettings(const QString& path) {
+int ShowSettings(const cli::Options& options, const QString& path) {
     TPrintSettings settings;
     const TSettingsLayout layout = LoadSettings(settings, TIniFile(path));
+    OverrideSettings(options, settings);
     WriteOut(cli::SettingsJson(path, settings, layout));
     return 0;
 }
@@ -174,10 +181,13 @@ int Run(const cli::Options& options, const QString& settingsPath) {
     }
     WarnWithoutLiberationFonts();
     const std::unique_ptr<TSourceCodePrint> engine = NewEngine(settingsPath);
+    OverrideSettings(options, engine->Settings);
     // Only the outline reads the lines again.
     BuildJob(*engine, job, {progress.get(), progress.get()}, DefaultPageFont(),
              options.outline ? TLinesAfterBuild::Keep : TLinesAfterBuild::Release);
     if (progress) progress->Finish();
+    for (const QString& name : engine->UnendedDesigners)
+        PrintError(QStringLiteral("vellix-print: warning: ") + UnendedDesignerStatus(name));
     if (options.outline) return ShowOutline(options, job, &engine->Outline);
     return Report(Deliver(options, *engine, job.JobTitle));
 }
@@ -222,6 +232,6 @@ int main(int argc, char** argv) {
     }
     QString settingsPath;
     if (TJobResult r = ChooseSettingsFile(options.iniFile, settingsPath); !r.Ok()) return Report(r);
-    if (options.settings) return ShowSettings(settingsPath);
+    if (options.settings) return ShowSettings(options, settingsPath);
     return Run(options, settingsPath);
 }

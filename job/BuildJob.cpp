@@ -2,6 +2,7 @@
 
 #include "job/PrintJob.h"
 #include "layout/SourceCodePrint.h"
+#include "model/Scanner.h"
 #include "platform/Progress.h"
 #include "reports/Reports.h"
 
@@ -27,6 +28,23 @@ void RenewEngine(std::unique_ptr<TSourceCodePrint>& engine, const QString& setti
     engine = NewEngine(settingsPath);
 }
 
+QString BuildNotice(const TSourceCodePrint& engine) {
+    const QStringList& unended = engine.UnendedDesigners;
+    if (unended.isEmpty()) return {};
+    if (unended.size() == 1) return UnendedDesignerStatus(unended.front());
+    return QStringLiteral("%1 designer blocks never end, so they are printed whole: %2")
+        .arg(unended.size())
+        .arg(unended.join(QStringLiteral(", ")));
+}
+
+namespace {
+// Shown last, so that it stays in the status line the build leaves behind.
+void ShowNotice(const TSourceCodePrint& engine, TStatusSink* status) {
+    const QString notice = BuildNotice(engine);
+    if (!notice.isEmpty()) ShowStatus(status, notice);
+}
+} // namespace
+
 TFont DefaultPageFont() {
     return TFont(QStringLiteral("arial"), 10);
 }
@@ -36,37 +54,41 @@ void BuildProject(TSourceCodePrint& engine, TSourceMgt& model, const TBuildRepor
     engine.SetPageSize(pageFont, TPen{}, TBrush{});
     engine.BuildSelection(reporting.Status, model, reporting.Gauge, TReports(&engine.Outline));
     engine.ReleaseBrackets();
+    ShowNotice(engine, reporting.Status);
 }
 
 namespace {
 // A file's or a text's lines: the first page set up with the font, the names they print
 // under (a file's path, or the clipboard's names for a text, when `path` is null), the
-// lines laid out by `layOut`, the brackets released.
+// lines laid out by `layOut`, the brackets released; the status tells what the build could
+// not do as asked.
 template <class LayOut>
 void BuildNamedLines(TSourceCodePrint& engine, const QString* path, const TFont& pageFont,
-                     LayOut layOut) {
+                     const TBuildReporting& reporting, LayOut layOut) {
     engine.SetPageSize(pageFont, TPen{}, TBrush{});
     if (path) {
         engine.FileName = *path;
+        engine.FormLines = HasDesignerBlock(*path);
     } else {
         engine.ProcName = kClipboardProcName;
         engine.FileName = kClipboardFileName;
     }
     layOut(TReports(&engine.Outline));
     engine.ReleaseBrackets();
+    ShowNotice(engine, reporting.Status);
 }
 } // namespace
 
 void BuildFileLines(TSourceCodePrint& engine, const QString& path, const QStringList& lines,
                     const TBuildReporting& reporting, const TFont& pageFont) {
-    BuildNamedLines(engine, &path, pageFont, [&](const TReports& reports) {
+    BuildNamedLines(engine, &path, pageFont, reporting, [&](const TReports& reports) {
         engine.BuildLines(reporting.Gauge, lines, reports);
     });
 }
 
 void BuildText(TSourceCodePrint& engine, const QStringList& lines, const TBuildReporting& reporting,
                const TFont& pageFont) {
-    BuildNamedLines(engine, nullptr, pageFont, [&](const TReports& reports) {
+    BuildNamedLines(engine, nullptr, pageFont, reporting, [&](const TReports& reports) {
         engine.BuildLines(reporting.Gauge, lines, reports);
     });
 }
@@ -75,7 +97,7 @@ namespace {
 void BuildJobLines(TSourceCodePrint& engine, TPrintJob& job, const TBuildReporting& reporting,
                    const TFont& pageFont, TLinesAfterBuild after) {
     const QString* path = job.Kind == TJobKind::jkClipboard ? nullptr : &job.Path;
-    BuildNamedLines(engine, path, pageFont, [&](const TReports& reports) {
+    BuildNamedLines(engine, path, pageFont, reporting, [&](const TReports& reports) {
         if (after == TLinesAfterBuild::Release)
             engine.BuildLinesReleasing(reporting.Gauge, job.Lines, reports);
         else

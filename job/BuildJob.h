@@ -40,13 +40,18 @@ TFont DefaultPageFont();
 
 // The three builds, for callers that keep a job's parts apart (the desktop keeps the model
 // of the last project while a single file is the current job). Each sets up the first page
-// with the font and releases the brackets afterwards.
+// with the font, releases the brackets afterwards and shows the BuildNotice, when there is
+// one, in the status.
 void BuildProject(TSourceCodePrint& engine, TSourceMgt& model, const TBuildReporting& reporting,
                   const TFont& pageFont = DefaultPageFont());
 void BuildFileLines(TSourceCodePrint& engine, const QString& path, const QStringList& lines,
                     const TBuildReporting& reporting, const TFont& pageFont = DefaultPageFont());
 void BuildText(TSourceCodePrint& engine, const QStringList& lines, const TBuildReporting& reporting,
                const TFont& pageFont = DefaultPageFont());
+
+// What a build could not do as the settings asked, for the status once it is done: the
+// forms whose designer block never ends, printed whole. Empty when there is nothing to say.
+QString BuildNotice(const TSourceCodePrint& engine);
 
 // What becomes of a file's or a text's lines once they are laid out: kept for another
 // build, or let go of as the build goes, for a caller that builds once (the command line),

@@ -11,7 +11,8 @@ bool OnlyBlanks(const QString& line) {
 }
 } // namespace
 
-QStringList CollectLines(const TSourceFile& file, std::vector<std::int32_t>* numbers) {
+QStringList CollectLines(const TSourceFile& file, std::vector<std::int32_t>* numbers,
+                         std::int32_t from) {
     QStringList lines;
     std::vector<std::int32_t> collected;
     if (numbers) numbers->clear();
@@ -29,8 +30,9 @@ QStringList CollectLines(const TSourceFile& file, std::vector<std::int32_t>* num
             }
         }
     } else if (file.WholeFile) {
-        lines = source;
-        for (std::int64_t i = 0; i < count; ++i)
+        const std::int64_t first = std::clamp<std::int64_t>(from, 0, count);
+        lines = first == 0 ? source : source.mid(static_cast<qsizetype>(first));
+        for (std::int64_t i = first; i < count; ++i)
             collected.push_back(static_cast<std::int32_t>(i + 1));
     }
     while (lines.size() > 1 && OnlyBlanks(lines.back())) {

@@ -12,7 +12,9 @@ namespace vellix {
 // With procedures: the lines of each selected procedure in order; without: every line when
 // the whole file is selected, else none. Trailing lines of blanks are dropped, never the
 // first line. The file's lines must be loaded. `numbers`, when given, receives each collected
-// line's number in the file, 1-based as an editor shows it.
-QStringList CollectLines(const TSourceFile& file, std::vector<std::int32_t>* numbers = nullptr);
+// line's number in the file, 1-based as an editor shows it. A whole file is taken from line
+// `from` (a designer block left out before it).
+QStringList CollectLines(const TSourceFile& file, std::vector<std::int32_t>* numbers = nullptr,
+                         std::int32_t from = 0);
 
 } // namespace vellix

@@ -33,7 +33,7 @@ void TSourceCodePrint::PrepareLineNumbers(long long largest) {
 void TSourceCodePrint::DrawLineNumber(bool head) {
     const long long number = LineIndex < static_cast<int>(lineNumbers_.size())
                                  ? lineNumbers_[static_cast<size_t>(LineIndex)]
-                                 : LineIndex + 1LL;
+                                 : LineIndex + lineOffset_ + 1LL;
     if (!head && number % Settings.LineNumbersEvery != 0) return;
     TVirtCanvas& canvas = Canvas();
     const TFont rowFont = canvas.Font();

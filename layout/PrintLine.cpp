@@ -76,7 +76,7 @@ int TSourceCodePrint::DrawRow(const QString& row, qsizetype split) {
     return std::max(0, std::abs(Settings.CommentFont.Height()) - std::abs(rowFont.Height()));
 }
 
-void TSourceCodePrint::PrintLine(const QString& text) {
+void TSourceCodePrint::PrintLine(const QString& text, bool code) {
     // A copy (shared, not duplicated): the caller's text may be CurrentLine itself, which
     // is replaced below while the remainder still looks at the source.
     const QString source = text;
@@ -93,7 +93,7 @@ void TSourceCodePrint::PrintLine(const QString& text) {
     // Where the source line's comment begins, when comments have a font of their own.
     const bool commentFont = !(static_cast<const TFont&>(Settings.CommentFont) ==
                                static_cast<const TFont&>(Settings.CodeFont));
-    const qsizetype comment = commentFont ? CommentStart(source) : -1;
+    const qsizetype comment = commentFont && code ? CommentStart(source) : -1;
 
     for (;;) {
         const TAdvanceMeasure& code = Measure();

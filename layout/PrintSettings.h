@@ -60,6 +60,9 @@ struct TPrintSettings {
     QString CodePage;
     // Index entries of a name that more than one printed file uses show their file's name.
     bool IndexFileNames = false;
+    // What a form's designer block (the controls and their properties before the code) prints
+    // as: 0 the block as it stands, 1 nothing, 2 a control tree; any other value as 0.
+    std::int16_t FormDesigner = 0;
 };
 
 } // namespace vellix

@@ -6,6 +6,7 @@
 #include "layout/Template.h"
 #include "layout/TextSteps.h"
 #include "model/DeclParser.h"
+#include "model/Scanner.h"
 #include "model/SourceMgt.h"
 #include "platform/Progress.h"
 #include "platform/Rounding.h"
@@ -110,7 +111,7 @@ void TSourceCodePrint::LayOutLine(const QString& line, int count, TSourceFile* f
     if (head) ProcedureHeadSteps();
     // Where the line starts, after any column or page the head steps moved on to.
     const TListingPlace at{PageStore->CurrentPage(), Y, PageNumber};
-    if (LineIndex == 0) Outline.FirstLineAt(at);
+    if (LineIndex == 0 && !treeOpened_) Outline.FirstLineAt(at);
     if (Settings.AnyBracket) RecordBracket();
     if (HandleInlineCommand(CurrentLine)) {
         if (Y > BottomLimit - 15) NextColumn();
@@ -123,12 +124,46 @@ void TSourceCodePrint::LayOutLine(const QString& line, int count, TSourceFile* f
             RecordProcedurePage(*file, ProcedureName(headLine), at);
         else
             // Named as the scanner names it, without the type suffix ("Total%").
-            Outline.AddProcedure(SuffixType(ProcedureName(headLine)), at, LineIndex);
+            Outline.AddProcedure(SuffixType(ProcedureName(headLine)), at, LineIndex + lineOffset_);
         Canvas().SetFont(&Settings.CodeFont);
     }
     const int step = count >= 500 ? 100 : 10;
     if (LineIndex % step == 0 && count > 0)
         SetGauge(gauge, static_cast<int>(Trunc(static_cast<double>(LineIndex) / count * 100)));
+}
+
+TDesignerPlan TSourceCodePrint::PlanFileDesigner(const TSourceFile& file) const {
+    const TDesignerMode mode = DesignerModeOf(Settings.FormDesigner);
+    if (mode == TDesignerMode::Print || !file.Procs.empty() || !file.WholeFile || !file.Lines ||
+        !HasDesignerBlock(PathToOpen(file)))
+        return {};
+    const QStringList& lines = *file.Lines;
+    return PlanDesigner(mode, lines.size(), [&](qsizetype i) { return lines[i]; });
+}
+
+void TSourceCodePrint::NoteUnendedDesigner(TStatusSink* status, const QString& fileName) {
+    UnendedDesigners.append(fileName);
+    ShowStatus(status, UnendedDesignerStatus(fileName));
+}
+
+void TSourceCodePrint::PrintControlTree(const QStringList& rows) {
+    if (rows.isEmpty()) return;
+    Outline.FirstLineAt({PageStore->CurrentPage(), Y, PageNumber});
+    treeOpened_ = true;
+    TVirtCanvas& canvas = Canvas();
+    if (!(canvas.Font() == static_cast<const TFont&>(Settings.CodeFont)))
+        canvas.SetFont(&Settings.CodeFont);
+    for (const QString& row : rows) {
+        Yield();
+        CurrentLine = row;
+        PrintLine(row, false);
+    }
+    // The rule takes a row of its own, so the code after it keeps the rows of shade bands.
+    const int ruleY = Y + Trunc(CodeLineHeight / 2.0);
+    Canvas().MoveTo(X, ruleY);
+    Canvas().LineTo(RuleEnd(5), ruleY);
+    Y += CodeLineHeight + 5;
+    if (Y > BottomLimit) NextColumn();
 }
 
 void TSourceCodePrint::NameAfterFile(const TSourceFile& file) {
@@ -200,13 +235,17 @@ void TSourceCodePrint::BuildSelection(TStatusSink* status, TSourceMgt& model, TP
         }
         first = false;
         model.LoadLines(*file);
-        const QStringList lines = CollectLines(*file, &lineNumbers_);
+        const TDesignerPlan designer = PlanFileDesigner(*file);
+        const QStringList lines = CollectLines(*file, &lineNumbers_, designer.FirstLine);
         FileName = file->FileName;
         // The number the page's footer shows, as the function index does for procedures.
         file->StartPage = PageNumber;
         Outline.AddFile(file.get(), file->FileName, {PageStore->CurrentPage(), Y, PageNumber});
         nextProc_ = 0;
         model.ReleaseLines(file->FileName);
+        if (designer.Unended) NoteUnendedDesigner(status, file->FileName);
+        treeOpened_ = false;
+        PrintControlTree(designer.Tree);
         const int count = static_cast<int>(lines.size());
         for (LineIndex = 0; LineIndex < count; ++LineIndex)
             LayOutLine(lines[LineIndex], count, file.get(), gauge);
@@ -225,15 +264,19 @@ void TSourceCodePrint::BuildSelection(TStatusSink* status, TSourceMgt& model, TP
 void TSourceCodePrint::BuildFile(const QString& fileName, TProgressGauge* gauge,
                                  const TReportPages& reports) {
     FileName = fileName;
+    FormLines = HasDesignerBlock(fileName);
     TSourceLines lines;
     ReadSourceLines(fileName, lines);
     BuildLinesReleasing(gauge, lines, reports);
 }
 
 template <class LineAt>
-void TSourceCodePrint::BuildLinesFrom(TProgressGauge* gauge, int count, LineAt lineAt,
-                                      const TReportPages& reports) {
+void TSourceCodePrint::BuildLinesFrom(TProgressGauge* gauge, int count, const TLineAt& peek,
+                                      LineAt lineAt, const TReportPages& reports) {
     SetGauge(gauge, 0);
+    const TDesignerPlan designer =
+        FormLines ? PlanDesigner(DesignerModeOf(Settings.FormDesigner), count, peek)
+                  : TDesignerPlan();
     PrepareLineNumbers(count);
     if (Settings.TitlePage) {
         TitlePage(reports);
@@ -242,8 +285,12 @@ void TSourceCodePrint::BuildLinesFrom(TProgressGauge* gauge, int count, LineAt l
     DrawPageFrame();
     X = LeftColumnX;
     Y = TopY;
-    for (LineIndex = 0; LineIndex < count; ++LineIndex)
-        LayOutLine(lineAt(LineIndex), count, nullptr, gauge);
+    if (designer.Unended) NoteUnendedDesigner(nullptr, FileName);
+    PrintControlTree(designer.Tree);
+    lineOffset_ = designer.FirstLine;
+    const int laidOut = count - designer.FirstLine;
+    for (LineIndex = 0; LineIndex < laidOut; ++LineIndex)
+        LayOutLine(lineAt(LineIndex + lineOffset_), laidOut, nullptr, gauge);
     if (Settings.AnyBracket) DrawBrackets();
     SettlePageCount();
     SetGauge(gauge, 100);
@@ -251,21 +298,20 @@ void TSourceCodePrint::BuildLinesFrom(TProgressGauge* gauge, int count, LineAt l
 
 void TSourceCodePrint::BuildLines(TProgressGauge* gauge, const QStringList& lines,
                                   const TReportPages& reports) {
-    BuildLinesFrom(
-        gauge, static_cast<int>(lines.size()), [&](int i) -> const QString& { return lines[i]; },
-        reports);
+    const auto lineAt = [&](qsizetype i) { return lines[i]; };
+    BuildLinesFrom(gauge, static_cast<int>(lines.size()), lineAt, lineAt, reports);
 }
 
 void TSourceCodePrint::BuildLines(TProgressGauge* gauge, const TSourceLines& lines,
                                   const TReportPages& reports) {
-    BuildLinesFrom(
-        gauge, static_cast<int>(lines.size()), [&](int i) { return lines.At(i); }, reports);
+    const auto lineAt = [&](qsizetype i) { return lines.At(i); };
+    BuildLinesFrom(gauge, static_cast<int>(lines.size()), lineAt, lineAt, reports);
 }
 
 void TSourceCodePrint::BuildLinesReleasing(TProgressGauge* gauge, TSourceLines& lines,
                                            const TReportPages& reports) {
     BuildLinesFrom(
-        gauge, static_cast<int>(lines.size()),
+        gauge, static_cast<int>(lines.size()), [&](qsizetype i) { return lines.At(i); },
         [&](int i) {
             QString line = lines.At(i);
             lines.ReleaseBefore(i);

@@ -6,6 +6,7 @@
 // reports (layout/ReportPages.h), which the caller of a build passes in.
 
 #include "layout/BracketRecord.h"
+#include "layout/FormDesigner.h"
 #include "layout/PrintSettings.h"
 #include "layout/ReportPages.h"
 #include "render/ListingOutline.h"
@@ -54,6 +55,14 @@ public:
     QString ProcName;
     QString FileName;
     bool MarginsConverted = false;
+    // The lines of the next lines build are a form's, a user control's, a property page's or
+    // a user document's: they open with a designer block, which the settings' FormDesigner
+    // may leave out or print as a control tree. Set it with FileName; BuildFile sets it from
+    // the file's extension.
+    bool FormLines = false;
+    // The files whose designer block never balanced, printed whole whatever FormDesigner
+    // asked for, as the build named them.
+    QStringList UnendedDesigners;
     // Control-block lines recorded during the layout, drawn as brackets after the last line.
     TBracketRecords Brackets;
     // Where each file and procedure begins and what each sheet holds, collected on the way
@@ -94,7 +103,8 @@ public:
     void DrawPageFrame();
     void StartNewPage();
     void NextColumn();
-    void PrintLine(const QString& text);
+    // `code`: the text is a source line, whose comment part takes the comment font.
+    void PrintLine(const QString& text, bool code = true);
     void ConvertMargins();
 
     // The date the build shows, taken when the engine was made.
@@ -109,14 +119,22 @@ public:
     TPageBox PageBox() const;
 
 private:
+    // `peek` reads a line and keeps it, `lineAt` reads the next one to lay out.
     template <class LineAt>
-    void BuildLinesFrom(TProgressGauge* gauge, int count, LineAt lineAt,
+    void BuildLinesFrom(TProgressGauge* gauge, int count, const TLineAt& peek, LineAt lineAt,
                         const TReportPages& reports);
     void LayOutLine(const QString& line, int count, TSourceFile* file, TProgressGauge* gauge);
     void ProcedureHeadSteps();
     void RuleBeforeProcedure();
     void RecordProcedurePage(TSourceFile& file, const QString& name, const TListingPlace& at);
     void NameCurrentPage();
+    // What a project's file prints of its designer block (layout/FormDesigner.h): only a
+    // file printed whole without procedures prints one at all.
+    TDesignerPlan PlanFileDesigner(const TSourceFile& file) const;
+    void NoteUnendedDesigner(TStatusSink* status, const QString& fileName);
+    // The rows in the code font, each wrapped as code, and a rule under them; the file's
+    // first place in the outline is the first row's.
+    void PrintControlTree(const QStringList& rows);
     void TitlePage(const TReportPages& reports);
     // The page box with the margins converted first, as every report is handed it.
     TPageBox ReportPageBox();
@@ -174,6 +192,11 @@ private:
     int numberColumn_ = 0;
     TFont numberFont_;
     std::vector<std::int32_t> lineNumbers_;
+    // The index in its file of a lines build's first laid-out line: a designer block left
+    // out or replaced by a tree keeps the numbers of the lines after it.
+    std::int32_t lineOffset_ = 0;
+    // The current file's control tree took its first place in the outline.
+    bool treeOpened_ = false;
 
     // Header and footer texts (layout/PageCount.cpp): drawn centred on `centre` at once, or,
     // when their template shows the page count, kept with what they show and drawn once the

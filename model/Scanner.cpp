@@ -35,12 +35,6 @@ bool KeywordTest(const QString& line, QStringView keyword, int window, QStringVi
                      Contains(line, anywhereB));
 }
 
-int FirstNonSpacePosition(const QString& line) {
-    for (qsizetype i = 0; i < line.size(); ++i)
-        if (line[i] != u' ') return static_cast<int>(i) + 1;
-    return static_cast<int>(line.size()) + 1;
-}
-
 } // namespace
 
 QString PrepareLine(const QString& line) {
@@ -61,21 +55,6 @@ bool IsPropertyDecl(const QString& prepared) {
 
 bool IsSubDecl(const QString& prepared) {
     return KeywordTest(prepared, u"Sub ", 20, u" Sub  ", u"Private Sub", u"Public Sub");
-}
-
-std::int32_t FindDesignerEnd(const QStringList& lines) {
-    std::int64_t opened = 0;
-    std::int64_t closed = 0;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QString& line = lines[i];
-        const int p = FirstNonSpacePosition(line);
-        if (Contains(line.left(p + 7).toUpper(), u"BEGIN"))
-            ++opened;
-        else if (Contains(line.left(p + 4).toUpper(), u"END"))
-            ++closed;
-        if (closed == opened && closed != 0) return static_cast<std::int32_t>(i + 1);
-    }
-    return static_cast<std::int32_t>(lines.size());
 }
 
 bool HasDesignerBlock(const QString& path) {

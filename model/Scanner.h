@@ -3,6 +3,7 @@
 // case-sensitive keywords within fixed windows at the start of a prepared line, the way
 // the old listing rules did; they are deliberately not a Visual Basic parser.
 
+#include "model/DesignerBlock.h"
 #include "model/SourceModel.h"
 
 #include <QString>
@@ -19,10 +20,6 @@ QString PrepareLine(const QString& line);
 bool IsFunctionDecl(const QString& prepared);
 bool IsPropertyDecl(const QString& prepared);
 bool IsSubDecl(const QString& prepared);
-
-// Index of the first line after a designer block (Begin ... End, nested), or the number of
-// lines when the block never balances.
-std::int32_t FindDesignerEnd(const QStringList& lines);
 
 // Forms, user controls, property pages and user documents open with a designer block.
 bool HasDesignerBlock(const QString& path);

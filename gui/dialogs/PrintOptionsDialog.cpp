@@ -151,6 +151,10 @@ void TdlgPrintOptions::MakeControls() {
     cmbCodePage->setInsertPolicy(QComboBox::NoInsert);
     AddCodePageChoices(*cmbCodePage);
     cmbCodePage->setMaxVisibleItems(cmbCodePage->count());
+    cmbFormDesigner = Bound<TINIComboBox>(generalPage_, kGeneral, "FormDesigner");
+    cmbFormDesigner->SetINISaveIndex(true);
+    cmbFormDesigner->addItems(
+        {QStringLiteral("Print"), QStringLiteral("Leave out"), QStringLiteral("Control tree")});
 
     txtNextLineInd = Bound<TINIEdit>(wrapGroup_, kGeneral, "NextLineInd");
     txtNextLineInd->setText(QStringLiteral("-->"));
@@ -257,6 +261,10 @@ void TdlgPrintOptions::BuildGeneralPage(QWidget& page) {
     auto* sources = new QHBoxLayout;
     sources->addWidget(LabelFor(QStringLiteral("Code page of &sources"), cmbCodePage, &page));
     sources->addWidget(cmbCodePage, 1);
+    auto* designer = new QHBoxLayout;
+    designer->addWidget(LabelFor(QStringLiteral("&Form designer"), cmbFormDesigner, &page));
+    designer->addWidget(cmbFormDesigner);
+    designer->addStretch();
 
     auto* layout = new QVBoxLayout(&page);
     layout->addWidget(shadeGroup_);
@@ -267,6 +275,7 @@ void TdlgPrintOptions::BuildGeneralPage(QWidget& page) {
     layout->addSpacing(6);
     layout->addWidget(BoldLabel(QStringLiteral("Sources"), &page));
     layout->addLayout(sources);
+    layout->addLayout(designer);
     layout->addStretch();
 }
 
@@ -402,6 +411,7 @@ void TdlgPrintOptions::SetTabOrder() {
                    txtCmtLimit,
                    seTabSpace,
                    cmbCodePage,
+                   cmbFormDesigner,
                    rdNLIOpt[1],
                    rdNLIOpt[2],
                    rdNLIOpt[3],
@@ -426,6 +436,8 @@ void TdlgPrintOptions::SetTabOrder() {
 void TdlgPrintOptions::FormCreate() {
     LoadFormOverBuildDefaults(*this, SettingsFile());
     ShowCodePage(*cmbCodePage, cmbCodePage->Text());
+    // A value no item stands for prints the block as it stands, as "Print" does.
+    if (cmbFormDesigner->ItemIndex() < 0) cmbFormDesigner->SetItemIndex(0);
     // The box's click handler runs only on a change; the load may have left it as it was.
     INICheckBox4Click();
     const TIniFile file(SettingsFile());

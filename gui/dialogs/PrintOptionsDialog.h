@@ -72,6 +72,9 @@ public:
     // Shows the code pages by name (CodePageChoices.h); stores a number, a typed name, or
     // nothing for "Automatic".
     TINIComboBox* cmbCodePage = nullptr;
+    // What a form's designer block prints as, stored as the item's index: "Print", "Leave
+    // out", "Control tree".
+    TINIComboBox* cmbFormDesigner = nullptr;
 
     // "Line Wrap": pictures 1 to 5 (element 0 is unused), radio buttons 0 (the custom text)
     // to 5.

@@ -93,6 +93,13 @@ TCodePage SourceCodePage(const QString& settingsPath) {
     return TCodePage::Named(ReadCodePage(settingsPath)).value_or(TCodePage{});
 }
 
+// What the status line says once a job is built: what the build could not do as asked (a
+// form's designer block that never ends), else the next step.
+QString BuiltStatus(const TSourceCodePrint& engine) {
+    const QString notice = BuildNotice(engine);
+    return notice.isEmpty() ? QStringLiteral("Preview or Print the Current File") : notice;
+}
+
 QString RefusalText(const QString& path) {
     return QStringLiteral("The file chosen (") + path +
            QStringLiteral(") is either not a text file or over 200K. It cannot be processed.");
@@ -408,7 +415,7 @@ void TfrmMain::OpenSingleFile(QStringList lines) {
     BuildFileLines(*Engine, CurrentFile, fileLines_, {nullptr, G1});
     ShowPageCount();
     SetGauge(G1, 0);
-    ShowStatus(lblStatus, QStringLiteral("Preview or Print the Current File"));
+    ShowStatus(lblStatus, BuiltStatus(*Engine));
     JobKind = TJobKind::jkFile;
     cmdVBProj->setEnabled(false);
 }
@@ -441,7 +448,7 @@ void TfrmMain::cmdBuildPrintClick() {
         ShowPageCount();
         SetGauge(G1, 0);
         SetPrintCommandsEnabled(true);
-        ShowStatus(lblStatus, QStringLiteral("Preview or Print the Current File"));
+        ShowStatus(lblStatus, BuiltStatus(*Engine));
     } else if (JobKind == TJobKind::jkFile || ClipboardText) {
         SetPrintCommandsEnabled(true);
         if (ClipboardText) {
@@ -453,7 +460,7 @@ void TfrmMain::cmdBuildPrintClick() {
         }
         ShowPageCount();
         SetGauge(G1, 0);
-        ShowStatus(lblStatus, QStringLiteral("Preview or Print the Current File"));
+        ShowStatus(lblStatus, BuiltStatus(*Engine));
     }
 }
 

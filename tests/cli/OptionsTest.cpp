@@ -82,6 +82,24 @@ TEST(Options, CodePage) {
     EXPECT_TRUE(unknown.error.contains("klingon")) << unknown.error.toStdString();
 }
 
+TEST(Options, Designer) {
+    EXPECT_FALSE(ParseOptions({"a.frm"}).options->designer) << "the settings' then";
+    const struct {
+        const char* mode;
+        int value;
+    } modes[] = {{"print", 0}, {"skip", 1}, {"tree", 2}};
+    for (const auto& m : modes) {
+        const auto r = ParseOptions({"--designer", m.mode, "a.frm"});
+        ASSERT_TRUE(r.options) << m.mode;
+        EXPECT_EQ(r.options->designer, m.value) << m.mode;
+    }
+    for (const char* bad : {"Tree", "2", "", "leave"}) {
+        const auto r = ParseOptions({QStringLiteral("--designer=") + bad, "a.frm"});
+        EXPECT_FALSE(r.options) << bad;
+        EXPECT_EQ(r.error, "--designer takes print, skip or tree") << bad;
+    }
+}
+
 TEST(Options, Refused) {
     const QStringList cases[] = {
         {},

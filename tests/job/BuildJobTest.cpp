@@ -2,12 +2,15 @@
 // pages are the same as those of a build that keeps them for the next one.
 
 #include "job/BuildJob.h"
+
 #include "job/PrintJob.h"
 #include "layout/SourceCodePrint.h"
 #include "render/PageStorage.h"
 #include "render/VirtCanvas.h"
+#include "TestSupport.h"
 
 #include <gtest/gtest.h>
+#include <QFile>
 
 using namespace vellix;
 
@@ -63,3 +66,75 @@ TEST(BuildJob, ReleasedLinesLayOutAsKeptOnesDo) {
 }
 
 } // namespace
+
+namespace {
+
+// A file job of the lines of a fixture, under the name given.
+TPrintJob FormJob(const QString& fixture, const QString& name) {
+    QFile file(test::FixturePath(fixture));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    TPrintJob job;
+    job.Kind = TJobKind::jkFile;
+    job.Path = name;
+    job.JobTitle = name;
+    for (const QString& line : QString::fromLatin1(file.readAll()).split(QStringLiteral("\r\n")))
+        job.Lines.Append(line);
+    return job;
+}
+
+QString FirstRow(const TSourceCodePrint& engine) {
+    const TVirtCanvas& canvas = *engine.PageStore->Page(1)->Canvas;
+    for (int i = 0; i < canvas.Count(); ++i) {
+        const TRecordView r = canvas.View(i);
+        if (r.Kind == TRecordKind::TextOut && r.X1 == engine.LeftColumnX && r.Y1 == engine.TopY)
+            return r.Text;
+    }
+    return {};
+}
+
+} // namespace
+
+TEST(BuildJob, AFormFilesDesignerBlockPrintsAsTheSettingsSay) {
+    test::ScratchDir dir;
+    const struct {
+        const char* mode;
+        const char* name;
+        const char* first;
+    } cases[] = {
+        {"0", "frmPanel.frm", "VERSION 5.00"},
+        {"1", "frmPanel.FRM", "Attribute VB_Name = \"frmPanel\""},
+        {"2", "panel.ctl", "Uses: MSCOMCTL.OCX, COMDLG32.OCX, PanelParts.vbp"},
+        {"2", "frmPanel.bas", "VERSION 5.00"}, // a module opens with no designer block
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString ini =
+            dir.WriteFile("Vellix.INI", QByteArray("[GENERAL]\nFormDesigner=") + c.mode + "\n");
+        TPrintJob kept = FormJob("designer/frmPanel.frm", c.name);
+        TPrintJob released = FormJob("designer/frmPanel.frm", c.name);
+        const auto keeping = NewEngine(ini);
+        const auto releasing = NewEngine(ini);
+        BuildJob(*keeping, kept, {}, DefaultPageFont(), TLinesAfterBuild::Keep);
+        BuildJob(*releasing, released, {}, DefaultPageFont(), TLinesAfterBuild::Release);
+        EXPECT_EQ(FirstRow(*keeping), c.first);
+        EXPECT_EQ(Pages(*releasing), Pages(*keeping)) << "the block is read before it is let go";
+        EXPECT_TRUE(BuildNotice(*keeping).isEmpty());
+    }
+}
+
+TEST(BuildJob, TheStatusEndsOnTheFormsWhoseBlockNeverEnds) {
+    test::ScratchDir dir;
+    const QString ini = dir.WriteFile("Vellix.INI", "[GENERAL]\nFormDesigner=2\n");
+    TPrintJob job = FormJob("designer/frmBroken.frm", "frmBroken.frm");
+    const auto engine = NewEngine(ini);
+    test::RecordingSink status;
+    BuildJob(*engine, job, {&status, nullptr});
+    ASSERT_FALSE(status.texts.isEmpty());
+    EXPECT_EQ(status.texts.back(),
+              "frmBroken.frm: the designer block never ends, so it is printed whole");
+    EXPECT_EQ(FirstRow(*engine), "VERSION 5.00");
+
+    engine->UnendedDesigners = QStringList{"a.frm", "b.ctl"};
+    EXPECT_EQ(BuildNotice(*engine),
+              "2 designer blocks never end, so they are printed whole: a.frm, b.ctl");
+}

@@ -96,7 +96,7 @@ void ExpectRoomAndNoOverlap(QWidget& dialog, const std::string& where) {
 const QByteArray kFullFile =
     "[BRACKETS]\nBracketAll=1\nNestedIndent=5\nINITINDENT=8\nCOLOR=255\n"
     "[GENERAL]\nShadeBoxEmulation=1\nShadeBoxHeight=5\nFileSep=2\nTabsToSpaces=9\n"
-    "COMMENT DELIMITER=#\nNextLineInd=>>>>>\nNLIPicture0=1\nCodePage=950\n"
+    "COMMENT DELIMITER=#\nNextLineInd=>>>>>\nNLIPicture0=1\nCodePage=950\nFormDesigner=2\n"
     "[PROJECT INFO]\nProject Name=General Ledger and Accounts Receivable\n"
     "Watermark=CONFIDENTIAL - DO NOT DISTRIBUTE\n"
     "[REPORTS]\nTitlePage=1\nTOC=1\nFunctionIndex=1\nIndexFileNames=1\n"

@@ -1,7 +1,8 @@
 // The controls of the listing extras (line numbers, the comment font, the code page of the
-// sources, file names in the function index) in the three option dialogs: each shows what
-// the settings file holds, writes back what the user changed it to, and, for a file without
-// its key, opens at what a build prints, so that OK changes nothing of the listing.
+// sources, file names in the function index, what a form's designer block prints as) in the
+// three option dialogs: each shows what the settings file holds, writes back what the user
+// changed it to, and, for a file without its key, opens at what a build prints, so that OK
+// changes nothing of the listing.
 
 #include "DialogTestSupport.h"
 #include "gui/controls/ini/IniButtons.h"
@@ -124,6 +125,12 @@ const ExtraControl kExtras[] = {
      "[REPORTS]\nFunctionIndex=1\nIndexFileNames=1\n", "checked", "unchecked",
      [](TOptionDialog& d) { Options(d).chkIndexFileNames->click(); }, "REPORTS", "IndexFileNames",
      "0", "0"},
+    {"form designer", OpenOptions,
+     [](TOptionDialog& d) { return Options(d).cmbFormDesigner->currentText(); },
+     [](const TPrintSettings& s) { return QString::number(s.FormDesigner); },
+     "[GENERAL]\nFormDesigner=2\n", "Control tree", "Print",
+     [](TOptionDialog& d) { Options(d).cmbFormDesigner->setCurrentIndex(1); }, "GENERAL",
+     "FormDesigner", "1", "1"},
 };
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "DialogTestSupport.h"
 #include "gui/controls/ini/IniButtons.h"
 #include "gui/controls/ini/IniEdits.h"
+#include "gui/controls/ini/IniLists.h"
 #include "gui/controls/ini/IniRadioGroup.h"
 #include "gui/controls/ini/IniSpinEdit.h"
 #include "gui/controls/ini/SettingsFileFixture.h"
@@ -17,6 +18,7 @@
 
 #include <gtest/gtest.h>
 #include <QColorDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -251,6 +253,26 @@ TEST(PrintOptions, AFileSeparatorPastTheLastItemShowsTheLastItem) {
     SettingsFile file("[GENERAL]\nFileSep=7\n");
     TdlgPrintOptions dialog(file.Path());
     EXPECT_EQ(dialog.INIFileSepRG->ItemIndex(), 2);
+}
+
+TEST(PrintOptions, TheFormDesignerChoicesAndAValueNoneStandsFor) {
+    SettingsFile empty;
+    TdlgPrintOptions dialog(empty.Path());
+    QStringList items;
+    for (int i = 0; i < dialog.cmbFormDesigner->count(); ++i)
+        items << dialog.cmbFormDesigner->itemText(i);
+    EXPECT_EQ(items, (QStringList{"Print", "Leave out", "Control tree"}));
+    QLabel* label = nullptr;
+    for (QLabel* l : dialog.findChildren<QLabel*>())
+        if (l->buddy() == dialog.cmbFormDesigner) label = l;
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text().remove(u'&'), "Form designer");
+    // A build prints the block for a value no item stands for: the dialog shows "Print".
+    for (const char* stored : {"7", "-1", "tree"}) {
+        SettingsFile file(QByteArray("[GENERAL]\nFormDesigner=") + stored + "\n");
+        TdlgPrintOptions odd(file.Path());
+        EXPECT_EQ(odd.cmbFormDesigner->currentText(), "Print") << stored;
+    }
 }
 
 TEST(PrintOptions, StoredTextsShowWholeButTypingStopsAtTheFieldsCapacity) {

@@ -394,3 +394,22 @@ TEST_F(MainWindow, SourcesAreReadInTheCodePageTheSettingsName) {
                                  .contains(QString::fromUtf8("\xE5\xA3\xB2\xE4\xB8\x8A"));
     EXPECT_TRUE(found) << "the comment reads as Japanese";
 }
+
+TEST_F(MainWindow, AFormWhoseDesignerBlockNeverEndsIsNamedInTheStatus) {
+    TIniFile(dir.Path("Vellix.INI")).WriteString("GENERAL", "FormDesigner", "2");
+    window = std::make_unique<TfrmMain>(dir.Path("Vellix.INI")); // reads the settings at start
+    const QString broken = dir.Path("frmBroken.frm");
+    ASSERT_TRUE(QFile::copy(test::FixturePath("designer/frmBroken.frm"), broken));
+    Open(broken);
+    EXPECT_EQ(window->lblStatus->text(),
+              broken + ": the designer block never ends, so it is printed whole");
+    window->cmdBuildPrintClick();
+    EXPECT_EQ(window->lblStatus->text(),
+              broken + ": the designer block never ends, so it is printed whole")
+        << "the build command says it again";
+
+    const QString panel = dir.Path("frmPanel.frm");
+    ASSERT_TRUE(QFile::copy(test::FixturePath("designer/frmPanel.frm"), panel));
+    Open(panel);
+    EXPECT_EQ(window->lblStatus->text(), "Preview or Print the Current File");
+}
