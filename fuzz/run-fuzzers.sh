@@ -12,15 +12,15 @@ shared=${VELLIX_SHARED_CORPUS:-$root/../shared/corpus}
 work=$build/fuzz-runs
 
 # target  longest input  seed files (paths under the repository, then the shared corpus)
-targets=(inifile projectfile scanner layout replay decoding)
+targets=(inifile projectfile scanner layout replay decoding pdf)
 declare -A max_len=([inifile]=4096 [projectfile]=4096 [scanner]=16384 [layout]=2048 [replay]=2048
-                    [decoding]=16384)
-# Whether libFuzzer looks for a leak after an input that left memory allocated. The layout
-# and the replay fill the caches of fonts and glyphs with every new font they meet, which is
-# no leak, and the search through the heap would take most of their time; their leaks are
-# still looked for when they end.
+                    [decoding]=16384 [pdf]=2048)
+# Whether libFuzzer looks for a leak after an input that left memory allocated. The layout,
+# the replay and the PDF writer fill the caches of fonts and glyphs with every new font they
+# meet, which is no leak, and the search through the heap would take most of their time;
+# their leaks are still looked for when they end.
 declare -A leak_checks=([inifile]=1 [projectfile]=1 [scanner]=1 [layout]=0 [replay]=0
-                        [decoding]=1)
+                        [decoding]=1 [pdf]=0)
 declare -A patterns=(
   [inifile]='*.INI *.ini'
   [projectfile]='*.vbp *.VBP *.mak *.MAK'
@@ -28,6 +28,8 @@ declare -A patterns=(
   [layout]='*.bas *.BAS *.cls *.CLS'
   [replay]=''
   [decoding]='*.bas *.BAS *.frm *.FRM *.cls *.CLS *.vbp *.VBP *.mak *.MAK *.txt *.TXT'
+  # Any bytes make a document of random pages; a source file's are as good as any.
+  [pdf]='*.bas *.BAS *.frm *.FRM'
 )
 
 # The seeds of a target, copied flat into one folder: the target's own, then the example's,

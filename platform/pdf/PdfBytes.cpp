@@ -108,9 +108,20 @@ TPdfBytes& TPdfBytes::Text(const QString& text) {
     });
     if (plain) return Literal(text.toLatin1().toStdString());
     std::string bytes = "\xFE\xFF";
-    for (QChar c : text) {
-        bytes.push_back(static_cast<char>(c.unicode() >> 8));
-        bytes.push_back(static_cast<char>(c.unicode() & 0xFF));
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        char16_t unit = text[i].unicode();
+        // Half of a surrogate pair without its other half is no UTF-16 a reader can take (a
+        // clipboard text may hold one): it stands as the replacement character.
+        if (QChar::isHighSurrogate(unit) && i + 1 < n && text[i + 1].isLowSurrogate()) {
+            bytes.push_back(static_cast<char>(unit >> 8));
+            bytes.push_back(static_cast<char>(unit & 0xFF));
+            unit = text[++i].unicode();
+        } else if (QChar::isSurrogate(unit)) {
+            unit = QChar::ReplacementCharacter;
+        }
+        bytes.push_back(static_cast<char>(unit >> 8));
+        bytes.push_back(static_cast<char>(unit & 0xFF));
     }
     return Hex(bytes);
 }

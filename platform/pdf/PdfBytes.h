@@ -29,7 +29,8 @@ public:
     // "(...)" holding the bytes as they are, with the delimiters escaped.
     TPdfBytes& Literal(std::string_view bytes);
     // A text string: printable ASCII as a literal (the same bytes in the PDF's own encoding,
-    // a quarter of the size), anything else in UTF-16BE with its byte order mark, in hex.
+    // a quarter of the size), anything else in UTF-16BE with its byte order mark, in hex; an
+    // unpaired surrogate becomes the replacement character.
     TPdfBytes& Text(const QString& text);
     // "<...>" in hex.
     TPdfBytes& Hex(std::string_view bytes);

@@ -206,7 +206,12 @@ TPdfGlyph TPdfFonts::Resolve(TPdfTextFont& font, char32_t c) {
         const QList<quint32> glyphs = run.glyphIndexes();
         drawn |= !glyphs.isEmpty();
         if (glyphs.isEmpty() || glyphs.front() == 0) continue;
-        const int face = FaceFor(run.rawFont());
+        const QRawFont raw = run.rawFont();
+        // For a script no installed face covers, Qt draws a box of its own that comes from
+        // no face: it has no size and no name (asking for the name crashes), and nothing of
+        // it can be embedded.
+        if (raw.pixelSize() <= 0) continue;
+        const int face = FaceFor(raw);
         if (glyphs.front() >= faces_[static_cast<std::size_t>(face)]->Used.size()) continue;
         return Claim(face, font.PixelSize, static_cast<std::uint16_t>(glyphs.front()), c);
     }

@@ -301,6 +301,10 @@ void TPdfTarget::TextOut(int x, int y, const QString& text) {
             c = QChar::surrogateToUcs4(chars[i], chars[i + 1]);
             advance += metrics.AdvanceOf(chars[i + 1].unicode());
             ++i;
+        } else if (QChar::isSurrogate(unit)) {
+            // Half a pair stands for no character: Qt draws the replacement character for
+            // it, and the character map cannot give back anything else.
+            c = QChar::ReplacementCharacter;
         }
         const TPdfGlyph glyph = fonts.Glyph(font, c);
         mapped &= glyph.Mapped;

@@ -201,6 +201,9 @@ QByteArray BuildTrueTypeSubset(const TFontTableSource& tables, const std::vector
             newGlyf.append('\0');
     }
     AppendU32(newLoca, static_cast<std::uint32_t>(newGlyf.size()));
+    // When every glyph kept is blank the table would have no bytes, and a table of no length
+    // reads as none: a few bytes no glyph points at keep it there.
+    if (newGlyf.isEmpty()) newGlyf = QByteArray(4, '\0');
     PutU16(head, 50, 1);
     PutU32(head, 8, 0); // checkSumAdjustment, filled in once the whole file is known
 

@@ -128,6 +128,14 @@ TEST(PdfBytes, WritesNumbersNamesAndStringsAsAReaderParsesThem) {
         {[] { return TPdfBytes().Text(QStringLiteral("Ledger (1)")).Data(); }, "(Ledger \\(1\\))"},
         {[] { return TPdfBytes().Text(QStringLiteral("tab\tend")).Data(); },
          "<FEFF00740061006200090065006E0064>"},
+        // A pair stays a pair; half of one alone would be no UTF-16 at all.
+        {[] { return TPdfBytes().Text(QString::fromUtf16(u"\U0001F600")).Data(); },
+         "<FEFFD83DDE00>"},
+        {[] {
+             const QChar units[] = {u'a', QChar(0xD800), u'b', QChar(0xDC00)};
+             return TPdfBytes().Text(QString(units, 4)).Data();
+         },
+         "<FEFF0061FFFD0062FFFD>"},
         {[] { return TPdfBytes().Ref(7).Data(); }, "7 0 R"},
     };
     for (const auto& c : cases)

@@ -9,6 +9,8 @@
 #include <QFont>
 #include <QPainterPath>
 #include <QRawFont>
+#include <string>
+#include <string_view>
 
 using namespace vellix;
 
@@ -89,6 +91,32 @@ TEST(TrueTypeFile, KeepsTheOutlinesOfTheGlyphsUsedAtTheirOwnIds) {
     EXPECT_TRUE(loaded.pathForGlyph(z).isEmpty());
     // Advances stay with their glyphs.
     EXPECT_EQ(loaded.advancesForGlyphIndexes({a, z}), sans.advancesForGlyphIndexes({a, z}));
+}
+
+TEST(TrueTypeFile, AProgramOfBlankGlyphsKeepsItsGlyphTable) {
+    // A face whose missing-glyph box is blank, drawing only blanks: none of the glyphs kept
+    // has an outline. The program still needs its 'glyf' table to be a TrueType program.
+    const QRawFont sans = Face("arial");
+    const TFontTableSource arial = TablesOf(sans);
+    const TTrueTypeInfo info = ReadTrueTypeInfo(arial);
+    const QByteArray head = arial("head");
+    ASSERT_GE(head.size(), 54);
+    const int entry = (head[50] != 0 || head[51] != 0) ? 4 : 2;
+    const TFontTableSource blank = [&](const char* tag) {
+        if (std::string_view(tag) == "loca")
+            return QByteArray(static_cast<qsizetype>(info.GlyphCount + 1) * entry, '\0');
+        return arial(tag);
+    };
+    std::vector<bool> used(static_cast<std::size_t>(info.GlyphCount), false);
+    used[GlyphOf(sans, u' ')] = true;
+    const QByteArray subset = BuildTrueTypeSubset(blank, used);
+    ASSERT_GE(subset.size(), 12);
+    std::map<std::string, std::uint32_t> lengths;
+    for (std::uint32_t t = 0; t < (Word(subset, 4) >> 16); ++t)
+        lengths[subset.mid(12 + 16 * t, 4).toStdString()] = Word(subset, 12 + 16 * t + 12);
+    ASSERT_TRUE(lengths.contains("glyf"));
+    EXPECT_GT(lengths["glyf"], 0u) << "a table of no length reads as none";
+    EXPECT_TRUE(QRawFont(subset, 12).isValid());
 }
 
 TEST(TrueTypeFile, EveryTableAndTheWholeFileAddUpToTheirChecksums) {

@@ -272,6 +272,24 @@ TEST(PageExport, CharactersThatDrawNothingKeepTheirPlaceAndTheirText) {
     EXPECT_TRUE(Ink(pdf.copy(gapFrom + 1, 90, gapTo - gapFrom - 2, 40)).isEmpty());
 }
 
+TEST(PageExport, LettersOfAScriptNoInstalledFaceCoversReadBackAsThemselves) {
+    if (!HavePoppler()) GTEST_SKIP() << "poppler-utils not installed";
+    // Tamil, Devanagari, Tibetan and Egyptian hieroglyphs: for a script no face covers, Qt
+    // draws a box that comes from no face at all, which the writer must not take for one.
+    const QString line = QString::fromUtf8("x = \"\u0B95\u0915\u0F40\U00013000\" ' end");
+    TPageStorage store;
+    const TFont font("arial", 10);
+    store.InitPage(&font, TPen{}, nullptr);
+    for (const char* face : {"arial", "Courier New"}) {
+        store.CurrentCanvas().SetFont(TFont(QString::fromLatin1(face), 12));
+        store.CurrentCanvas().TextOut(100, 100, line);
+    }
+    test::ScratchDir dir;
+    ASSERT_TRUE(WritePdf(store, dir.Path("scripts.pdf")));
+    EXPECT_EQ(PageText(dir.Path("scripts.pdf"), 1).count(line), 2)
+        << PageText(dir.Path("scripts.pdf"), 1).toStdString();
+}
+
 TEST(PageExport, EachFaceIsEmbeddedWithItsCharacterMap) {
     if (!HavePoppler()) GTEST_SKIP() << "poppler-utils not installed";
     test::ScratchDir dir;
