@@ -340,3 +340,9 @@ TEST(FormDesigner, AProjectPrintsTheTreeOfAFormWithoutCodeAndKeepsItsReportsRigh
         EXPECT_EQ(files[3]->StartPage, PageOf(*engine, "Public Sub Main()"));
     }
 }
+
+TEST(FormDesigner, ATabInACaptionIsExpandedAsInCode) {
+    const QStringList lines{"Begin VB.Form f", "   Caption = \"a\tb\"", "End"};
+    EXPECT_EQ(Texts(Rows(*BuildForm(lines, Mode(2, "TabsToSpaces=2\n")))),
+              QStringList{"VB.Form f \"a  b\""});
+}
