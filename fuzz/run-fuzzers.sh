@@ -23,7 +23,7 @@ declare -A patterns=(
   [inifile]='*.INI *.ini'
   [projectfile]='*.vbp *.VBP *.mak *.MAK'
   [scanner]='*.bas *.BAS *.frm *.FRM *.cls *.CLS *.ctl *.CTL'
-  [layout]='*.bas *.BAS *.cls *.CLS'
+  [layout]='*.bas *.BAS *.cls *.CLS *.frm *.FRM'
   [replay]=''
 )
 
