@@ -1,7 +1,8 @@
 // The layout engine over random settings and random lines, in both page modes: brackets,
 // wrapping, inline commands, decorations and, for a project, the reports. The input chooses
 // a settings file (integers often at their extremes) and how the lines are built (as a list,
-// as one file, or as a project of up to three files with some of them selected); the rest of
+// as one file, a module's or a form's, or as a project of up to three files with some of them
+// selected, a form among them); the rest of
 // it is the source text. The build must end with a sane number of pages, records that can be
 // read back, and every word character of every printed line somewhere on the pages.
 
@@ -103,6 +104,7 @@ QByteArray SettingsText(FuzzedDataProvider& in) {
     flag("ShadeBoxEmulation");
     number("ShadeBoxHeight", 0, 6);
     number("FileSep", 0, 3);
+    number("FormDesigner", 0, 3);
     const int picture = in.ConsumeIntegralInRange(0, 5);
     for (int n = 0; n <= 5; ++n)
         ini += "NLIPicture" + QByteArray::number(n) + '=' + (n == picture ? "1" : "0") + '\n';
@@ -221,6 +223,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString iniPath =
         fuzz::WriteScratchFile(QStringLiteral("layout/Vellix.INI"), SettingsText(in));
     const auto build = static_cast<TBuild>(in.ConsumeIntegralInRange(0, 2));
+    // A file build of a form reads a designer block ahead.
+    const bool form = in.ConsumeBool();
     const int files = in.ConsumeIntegralInRange(1, 3);
     const std::vector<std::uint8_t> marks = in.ConsumeBytes<std::uint8_t>(3);
     const std::vector<std::uint8_t> rest = in.ConsumeRemainingBytes<std::uint8_t>();
@@ -238,11 +242,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         engine.BuildLines(nullptr, lines, TReports());
         CheckPages(engine, lines, true, 0);
         break;
-    case TBuild::File:
-        engine.BuildFile(fuzz::WriteScratchFile(QStringLiteral("layout/Module.bas"), source),
-                         nullptr, TReports());
-        CheckPages(engine, lines, true, 0);
+    case TBuild::File: {
+        const QString name =
+            form ? QStringLiteral("layout/Form.frm") : QStringLiteral("layout/Module.bas");
+        engine.BuildFile(fuzz::WriteScratchFile(name, source), nullptr, TReports());
+        // What prints: a form's control tree or nothing in place of its block, then the rest.
+        const TDesignerPlan plan =
+            form ? PlanDesigner(DesignerModeOf(engine.Settings.FormDesigner), lines.size(),
+                                [&](qsizetype i) { return lines[i]; })
+                 : TDesignerPlan();
+        FUZZ_CHECK(plan.FirstLine >= 0 && plan.FirstLine <= lines.size());
+        FUZZ_CHECK(engine.UnendedDesigners.size() == (plan.Unended ? 1 : 0));
+        CheckPages(engine, plan.Tree + lines.mid(plan.FirstLine), true, 0);
         break;
+    }
     case TBuild::Project:
         if (marks.size() == 3) BuildProject(engine, lines, files, marks);
         break;

@@ -25,7 +25,7 @@ declare -A patterns=(
   [inifile]='*.INI *.ini'
   [projectfile]='*.vbp *.VBP *.mak *.MAK'
   [scanner]='*.bas *.BAS *.frm *.FRM *.cls *.CLS *.ctl *.CTL'
-  [layout]='*.bas *.BAS *.cls *.CLS'
+  [layout]='*.bas *.BAS *.cls *.CLS *.frm *.FRM'
   [replay]=''
   [decoding]='*.bas *.BAS *.frm *.FRM *.cls *.CLS *.vbp *.VBP *.mak *.MAK *.txt *.TXT'
   # Any bytes make a document of random pages; a source file's are as good as any.

@@ -19,9 +19,11 @@ TDesignerPlan PlanDesigner(TDesignerMode mode, qsizetype count, const TLineAt& l
     TDesignerPlan plan;
     if (mode == TDesignerMode::Print) return plan;
     const TDesignerEnd end = FindDesignerBlock(count, lineAt);
-    if (!end.Balanced) {
+    if (!end.Balanced || !end.ClosedByEnd) {
         // A text that opens no object has no block to leave out (a file that could not be
         // read, a module named like a form): it is printed as it stands, and nothing is said.
+        // A block balanced by a line of code has lost its End: where its code begins is not
+        // known, and leaving it out could leave out code.
         plan.Unended = end.Opened;
         return plan;
     }

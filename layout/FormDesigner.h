@@ -1,8 +1,9 @@
 #pragma once
 // What a listing makes of a form's designer block: the block as it stands (the default, so
 // every settings file of old prints as before), nothing, or a control tree in its place
-// (layout/ControlTree.h). A block that never balances is printed whole whatever is asked, as
-// there is no telling where its code begins; the build says so.
+// (layout/ControlTree.h). A block that never balances, or balances only at a line of its code
+// ("End Sub") for want of its own End, is printed whole whatever is asked, as there is no
+// telling where its code begins; the build says so.
 
 #include "model/DesignerBlock.h"
 
@@ -23,7 +24,7 @@ struct TDesignerPlan {
     std::int32_t FirstLine = 0;
     // Rows printed before it, in place of the block.
     QStringList Tree;
-    // The block opened and never balanced: it prints whole.
+    // The block opened and never ended with its own End: it prints whole.
     bool Unended = false;
 };
 

@@ -155,8 +155,9 @@ void TSourceCodePrint::PrintControlTree(const QStringList& rows) {
         canvas.SetFont(&Settings.CodeFont);
     for (const QString& row : rows) {
         Yield();
-        CurrentLine = row;
-        PrintLine(row, false);
+        // A caption may hold a tab, which a row shows as code shows one.
+        CurrentLine = ExpandTabs(row, Settings.TabsToSpaces);
+        PrintLine(CurrentLine, false);
     }
     // The rule takes a row of its own, so the code after it keeps the rows of shade bands.
     const int ruleY = Y + Trunc(CodeLineHeight / 2.0);

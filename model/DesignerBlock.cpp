@@ -120,7 +120,9 @@ TDesignerEnd FindDesignerBlock(qsizetype count, const TLineAt& lineAt) {
             ++opened;
         else if (Contains(line.left(p + 4).toUpper(), u"END"))
             ++closed;
-        if (closed == opened && closed != 0) return {static_cast<std::int32_t>(i + 1), true, true};
+        if (closed == opened && closed != 0)
+            return {static_cast<std::int32_t>(i + 1), true, true,
+                    TrimBlanks(line).compare(u"End", Qt::CaseInsensitive) == 0};
     }
     return {static_cast<std::int32_t>(count), false, opened > 0};
 }

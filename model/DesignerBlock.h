@@ -24,6 +24,9 @@ struct TDesignerEnd {
     bool Balanced = false;
     // A line opened an object: false for a text with no block at all.
     bool Opened = false;
+    // The line that balanced it is a bare "End", the last line of every block VB writes; a
+    // block that lost its own End balances instead at an "End Sub" of the code after it.
+    bool ClosedByEnd = false;
 };
 
 // Counts, from the first line, the lines that open objects ("BEGIN" within the first

@@ -4,6 +4,7 @@
 #include "EngineSupport.h"
 #include "HostileSupport.h"
 #include "model/Scanner.h"
+#include "reports/Reports.h"
 
 #include <gtest/gtest.h>
 
@@ -96,4 +97,31 @@ TEST(DeepBlocks, DesignerBlocksAThousandDeep) {
     unbalanced.removeAt(2 * kDepth - 1);
     EXPECT_EQ(FindDesignerEnd(unbalanced), unbalanced.size());
     EXPECT_TRUE(ScanLines(unbalanced, FindDesignerEnd(unbalanced)).empty());
+}
+
+TEST(DeepBlocks, AFormAThousandDeepPrintsItsTreeOrNothingOrItsWholeBlock) {
+    QStringList form;
+    for (int i = 0; i < kDepth; ++i)
+        form.append(QString(i % 40, u' ') + "Begin VB.Frame f" + QString::number(i));
+    for (int i = 0; i < kDepth; ++i)
+        form.append(QString((kDepth - 1 - i) % 40, u' ') + "End");
+    form += {"Private Sub f0_Click()", "End Sub"};
+    QStringList unended = form;
+    unended.removeAt(2 * kDepth - 1);
+    const auto build = [](const QStringList& lines, int mode) {
+        auto engine = test::NewEngine("[GENERAL]\nFormDesigner=" + QByteArray::number(mode) + "\n");
+        engine->FormLines = true;
+        engine->BuildLines(nullptr, lines, TReports());
+        QStringList printed;
+        for (const TRecordView& row : test::AllCodeRows(*engine))
+            printed.append(row.Text);
+        return printed;
+    };
+    const QStringList tree = build(form, 2);
+    ASSERT_EQ(tree.size(), kDepth + 2) << "a row a frame, then the code";
+    EXPECT_EQ(tree[kDepth - 1], QString(48, u' ') + "VB.Frame f999") << "the indent stops growing";
+    EXPECT_EQ(tree.mid(kDepth), (QStringList{"Private Sub f0_Click()", "End Sub"}));
+    EXPECT_EQ(build(form, 1), (QStringList{"Private Sub f0_Click()", "End Sub"}));
+    for (int mode : {0, 1, 2})
+        EXPECT_EQ(build(unended, mode), unended) << mode;
 }

@@ -232,6 +232,19 @@ TEST(FormDesigner, ABlockThatNeverEndsPrintsWholeInEveryModeAndIsNamed) {
             EXPECT_EQ(engine->UnendedDesigners, QStringList{"Form.frm"}) << mode;
         }
     }
+    // A block that lost its End balances at the code's first End Sub: no code is left out.
+    const QStringList lost{"VERSION 5.00",
+                           "Begin VB.Form f",
+                           "   Caption = \"Lost\"",
+                           "Private Sub Form_Load()",
+                           "    Show",
+                           "End Sub",
+                           "Sub Later()"};
+    for (int mode : {1, 2}) {
+        auto engine = BuildForm(lost, Mode(mode));
+        EXPECT_EQ(Texts(Rows(*engine)), lost) << mode;
+        EXPECT_EQ(engine->UnendedDesigners, QStringList{"Form.frm"}) << mode;
+    }
     // A text that opens no object has no block to leave out, and nothing is said.
     for (const QStringList& lines :
          {QStringList{"NOT AVAILABLE"}, QStringList{"Sub A ()", "End Sub"}, QStringList{}}) {
@@ -339,4 +352,10 @@ TEST(FormDesigner, AProjectPrintsTheTreeOfAFormWithoutCodeAndKeepsItsReportsRigh
         EXPECT_EQ(files[2]->StartPage, PageOf(*engine, "Private Sub cmdClose_Click()"));
         EXPECT_EQ(files[3]->StartPage, PageOf(*engine, "Public Sub Main()"));
     }
+}
+
+TEST(FormDesigner, ATabInACaptionIsExpandedAsInCode) {
+    const QStringList lines{"Begin VB.Form f", "   Caption = \"a\tb\"", "End"};
+    EXPECT_EQ(Texts(Rows(*BuildForm(lines, Mode(2, "TabsToSpaces=2\n")))),
+              QStringList{"VB.Form f \"a  b\""});
 }

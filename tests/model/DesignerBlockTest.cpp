@@ -80,15 +80,21 @@ TEST(DesignerBlock, TellsABlockThatNeverEndsFromATextWithNone) {
     const struct {
         QStringList lines;
         int end;
-        bool balanced, opened;
+        bool balanced, opened, closedByEnd;
         const char* why;
     } cases[] = {
-        {{"Begin VB.Form f", "End", "Sub A ()"}, 2, true, true, "balanced"},
-        {{"Begin VB.Form f", "End"}, 2, true, true, "balanced on the last line"},
-        {{"Begin VB.Form f", "   Begin VB.Label l", "   End"}, 3, false, true, "never ends"},
-        {{"Sub A ()", "End Sub"}, 2, false, false, "no object opens"},
-        {{"NOT AVAILABLE"}, 1, false, false, "a file that could not be read"},
-        {{}, 0, false, false, "empty"},
+        {{"Begin VB.Form f", "End", "Sub A ()"}, 2, true, true, true, "balanced"},
+        {{"Begin VB.Form f", "END  "}, 2, true, true, true, "balanced on the last line"},
+        {{"Begin VB.Form f", "   Begin VB.Label l", "   End"}, 3, false, true, false, "never ends"},
+        {{"Begin VB.Form f", "Sub A ()", "End Sub", "Sub B ()"},
+         3,
+         true,
+         true,
+         false,
+         "its End lost, balanced by the code's"},
+        {{"Sub A ()", "End Sub"}, 2, false, false, false, "no object opens"},
+        {{"NOT AVAILABLE"}, 1, false, false, false, "a file that could not be read"},
+        {{}, 0, false, false, false, "empty"},
     };
     for (const auto& c : cases) {
         const TDesignerEnd end =
@@ -96,6 +102,8 @@ TEST(DesignerBlock, TellsABlockThatNeverEndsFromATextWithNone) {
         EXPECT_EQ(end.End, c.end) << c.why;
         EXPECT_EQ(end.Balanced, c.balanced) << c.why;
         EXPECT_EQ(end.Opened, c.opened) << c.why;
+        EXPECT_EQ(end.ClosedByEnd, c.closedByEnd) << c.why;
+        EXPECT_EQ(FindDesignerEnd(c.lines), c.end) << c.why;
     }
 }
 
