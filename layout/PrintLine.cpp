@@ -5,6 +5,7 @@
 
 #include "layout/CommentPart.h"
 #include "layout/LineBreak.h"
+#include "layout/ProcedureReferences.h"
 #include "layout/SourceCodePrint.h"
 #include "layout/TextSteps.h"
 #include "layout/WrapRemainder.h"
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 
 namespace vellix {
 
@@ -145,6 +147,8 @@ void TSourceCodePrint::PrintLine(const QString& text) {
         if (!Settings.IndentContinuedLines) ind = 0;
         ind = std::max(ind, 0);
 
+        // The row ends inside the source line where its characters beyond the front end.
+        NoteRowPrinted(consumed + std::max<qsizetype>(0, g - remainder.FrontSize()));
         const QString front = QString(ind, u' ') + indicator;
         remainder.Advance(g, front);
         carried = static_cast<int>(front.size());
@@ -158,9 +162,14 @@ void TSourceCodePrint::PrintLine(const QString& text) {
     }
 }
 
+void TSourceCodePrint::NoteRowPrinted(qsizetype end) {
+    if (references_) references_->Printed(end, PageNumber);
+}
+
 void TSourceCodePrint::FinishLine(const QString& row, bool continuation, qsizetype split) {
     // The last row is what is left of the line, as the line flow has always kept it.
     if (continuation) CurrentLine = row;
+    NoteRowPrinted(std::numeric_limits<qsizetype>::max());
     const int extra = DrawRow(row, split);
     AdvanceRow(continuation, extra);
 }

@@ -60,6 +60,8 @@ struct TPrintSettings {
     QString CodePage;
     // Index entries of a name that more than one printed file uses show their file's name.
     bool IndexFileNames = false;
+    // Index entries also list the pages that reference their procedure.
+    bool IndexCallers = false;
 };
 
 } // namespace vellix

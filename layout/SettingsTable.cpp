@@ -128,6 +128,7 @@ constexpr TSetting kSettings[] = {
     FontAfter("comment", FIELD(CommentFont), &TPrintSettings::CodeFont),
     Text("GENERAL", "CodePage", FIELD(CodePage), ""),
     Bool("REPORTS", "IndexFileNames", FIELD(IndexFileNames), false),
+    Bool("REPORTS", "IndexCallers", FIELD(IndexCallers), false),
 };
 
 #undef FIELD

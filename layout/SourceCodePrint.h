@@ -21,6 +21,7 @@
 namespace vellix {
 
 class TAdvanceMeasure;
+class TProcedureReferences;
 class TProgressGauge;
 class TSourceMgt;
 class TStatusSink;
@@ -194,6 +195,11 @@ private:
     TFont contentsFont_;
     // The first of the file's procedures a head line can still belong to.
     std::size_t nextProc_ = 0;
+    // Finds the pages that reference each procedure, while a project build whose function
+    // index lists callers lays its lines out; null otherwise.
+    std::unique_ptr<TProcedureReferences> references_;
+    // The characters of the line being printed before `end` are on the current page.
+    void NoteRowPrinted(qsizetype end);
 };
 
 } // namespace vellix

@@ -9,6 +9,7 @@
 #include "layout/ReportPages.h"
 #include "platform/drawing/Graphics.h"
 
+#include <cstdint>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -57,22 +58,28 @@ void DrawTableOfContents(TPageStorage& store, const TPrintSettings& settings, co
                          const TSourceMgt& model, int firstPage, int pages,
                          const TFont& countedWith, TListingOutline* outline = nullptr);
 
-// One entry of the index: "Name,page", and the name of the file it shows after that, in a
-// smaller font; empty for none.
+// One entry of the index: "Name,page", the name of the file it shows after that, in a
+// smaller font (empty for none), and the pages that reference the procedure, shown after
+// both, set apart in a smaller italic font, each linked to its page (none: not shown).
 struct TIndexEntry {
     QString Text;
     QString FileName;
+    std::vector<std::int32_t> Callers = {};
     friend bool operator==(const TIndexEntry&, const TIndexEntry&) = default;
 };
 
 // "Name,page" for every selected procedure, sorted as the index shows them.
 QStringList FunctionIndexEntries(const TSourceMgt& model);
 // The same entries; with `fileNames`, those of a name that procedures of more than one file
-// use (in any letter case, as the language reads names) carry their file's name.
-std::vector<TIndexEntry> FunctionIndexList(const TSourceMgt& model, bool fileNames);
-// Each entry is given to the outline, when there is one, as a link to its procedure.
+// use (in any letter case, as the language reads names) carry their file's name; with
+// `callers`, each carries its procedure's CallerPages.
+std::vector<TIndexEntry> FunctionIndexList(const TSourceMgt& model, bool fileNames,
+                                           bool callers = false);
+// Each entry is given to the outline, when there is one, as a link to its procedure, and
+// each of its callers' pages as a link to that page.
 void BuildFunctionIndex(TPageStorage& store, const TPageBox& page, const TSourceMgt& model,
-                        TListingOutline* outline = nullptr, bool fileNames = false);
+                        TListingOutline* outline = nullptr, bool fileNames = false,
+                        bool callers = false);
 void DrawFunctionIndex(TPageStorage& store, const TPageBox& page, const QStringList& entries,
                        TListingOutline* outline = nullptr);
 void DrawFunctionIndex(TPageStorage& store, const TPageBox& page,

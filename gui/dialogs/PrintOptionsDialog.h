@@ -91,6 +91,7 @@ public:
     TINICheckBox* INICheckBox1 = nullptr; // table of contents
     TINICheckBox* INICheckBox4 = nullptr; // function index
     TINICheckBox* chkIndexFileNames = nullptr;
+    TINICheckBox* chkIndexCallers = nullptr;
 
 public slots:
     void FormCreate();
@@ -131,6 +132,7 @@ private:
     QWidget* shadeGroup_ = nullptr;
     QWidget* wrapGroup_ = nullptr;
     QWidget* indexFileNamesNote_ = nullptr; // greyed with its check box
+    QWidget* indexCallersNote_ = nullptr;
 };
 
 } // namespace vellix

@@ -104,6 +104,7 @@ TEST(SettingsCommand, EveryDefaultWithoutASettingsFile) {
         {"CommentFont", arial},
         {"CodePage", ""},
         {"IndexFileNames", false},
+        {"IndexCallers", false},
         {"BracketGutter", 20},
         {"Orientation", "landscape"},
     };
@@ -188,7 +189,8 @@ TEST(SettingsCommand, TheFieldsInTheOrderOfTheRecord) {
                 "ProducedBy ClientName Watermark FileSep MarginLeft MarginTop MarginRight "
                 "MarginBottom HeaderFont FooterFont CodeFont FunctionsFont LoopLines "
                 "InlineEnable LineNumbersEvery RectIndent SkipObjectDecls AutoSize CharsCol "
-                "GlobalVarIndex CommentFont CodePage IndexFileNames BracketGutter Orientation")
+                "GlobalVarIndex CommentFont CodePage IndexFileNames IndexCallers BracketGutter "
+                "Orientation")
             .split(' ');
     EXPECT_EQ(keys, expected);
     EXPECT_TRUE(run.out.contains("  \"NLIPicture\": [true, false, false, false, false, false],\n"))

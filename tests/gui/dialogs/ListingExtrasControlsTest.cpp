@@ -1,5 +1,5 @@
 // The controls of the listing extras (line numbers, the comment font, the code page of the
-// sources, file names in the function index) in the three option dialogs: each shows what
+// sources, file names and callers in the function index) in the three option dialogs: each shows what
 // the settings file holds, writes back what the user changed it to, and, for a file without
 // its key, opens at what a build prints, so that OK changes nothing of the listing.
 
@@ -124,6 +124,12 @@ const ExtraControl kExtras[] = {
      "[REPORTS]\nFunctionIndex=1\nIndexFileNames=1\n", "checked", "unchecked",
      [](TOptionDialog& d) { Options(d).chkIndexFileNames->click(); }, "REPORTS", "IndexFileNames",
      "0", "0"},
+    {"callers in the index", OpenOptions,
+     [](TOptionDialog& d) { return Described(*Options(d).chkIndexCallers); },
+     [](const TPrintSettings& s) { return Flag(s.IndexCallers); },
+     "[REPORTS]\nFunctionIndex=1\n", "unchecked", "unchecked",
+     [](TOptionDialog& d) { Options(d).chkIndexCallers->click(); }, "REPORTS", "IndexCallers", "1",
+     "1"},
 };
 
 } // namespace
