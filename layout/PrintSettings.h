@@ -62,6 +62,11 @@ struct TPrintSettings {
     bool IndexFileNames = false;
     // Index entries also list the pages that reference their procedure.
     bool IndexCallers = false;
+    // VB's reserved words and its string literals in the code part of a line are drawn in
+    // these when they differ from CodeFont; like the comment font, a key their sections
+    // leave out is the code font's.
+    TRWFont KeywordFont;
+    TRWFont StringFont;
 };
 
 } // namespace vellix

@@ -129,6 +129,9 @@ constexpr TSetting kSettings[] = {
     Text("GENERAL", "CodePage", FIELD(CodePage), ""),
     Bool("REPORTS", "IndexFileNames", FIELD(IndexFileNames), false),
     Bool("REPORTS", "IndexCallers", FIELD(IndexCallers), false),
+    // Like the comment font: without their sections, keywords and strings print as code.
+    FontAfter("keyword", FIELD(KeywordFont), &TPrintSettings::CodeFont),
+    FontAfter("string", FIELD(StringFont), &TPrintSettings::CodeFont),
 };
 
 #undef FIELD

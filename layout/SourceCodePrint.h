@@ -8,9 +8,13 @@
 #include "layout/BracketRecord.h"
 #include "layout/PrintSettings.h"
 #include "layout/ReportPages.h"
+#include "layout/RowMeasure.h"
+#include "layout/RowParts.h"
 #include "render/ListingOutline.h"
 #include "render/PageStorage.h"
 
+#include <array>
+#include <cstdint>
 #include <initializer_list>
 #include <memory>
 #include <QString>
@@ -122,10 +126,28 @@ private:
     QString Expand(const QString& templ, int pageNumber) const;
     // Moves below the row just drawn; `extra` is what a taller comment font adds to it.
     void AdvanceRow(bool continuation, int extra);
-    // `split`: where the row's comment part begins, -1 for none.
-    void FinishLine(const QString& row, bool continuation, qsizetype split);
-    // Draws the row, its comment part in the comment font; returns its extra height.
-    int DrawRow(const QString& row, qsizetype split);
+    // The fonts of the parts a row draws in their own (null: drawn in the row's font).
+    struct TRowFonts {
+        std::array<const TFont*, kRowParts> Font{};
+        // Each part starts where the text before it ends as the replay draws it, a point
+        // smaller than measured, so a row of many parts reads as one line of text. Rows with
+        // keyword or string fonts only: a comment alone is placed where its code part ends
+        // as measured, as listings have always placed it.
+        bool ByDrawnWidths = false;
+    };
+    TRowFonts RowFonts(TPartsWanted wanted) const;
+    void FinishLine(const QString& row, bool continuation, const TRowMeasure& measure,
+                    const TRowFonts& fonts);
+    // Draws the row, each part in its font; returns what its tallest part adds to its height.
+    int DrawRow(const QString& row, const TRowMeasure& measure, const TRowFonts& fonts);
+    // The part of each character of the line being printed, and a row's runs of one part.
+    std::vector<std::uint8_t> rowParts_;
+    struct TRowRun {
+        qsizetype Start = 0;
+        int Part = kCodePart;
+        int X = 0; // the width of the row before the run
+    };
+    std::vector<TRowRun> rowRuns_;
     // Where a rule across the column ends: shortBy before the column's right end with two
     // pages a sheet, 10 before the right margin with one.
     int RuleEnd(int shortBy) const;

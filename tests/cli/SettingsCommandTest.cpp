@@ -105,6 +105,8 @@ TEST(SettingsCommand, EveryDefaultWithoutASettingsFile) {
         {"CodePage", ""},
         {"IndexFileNames", false},
         {"IndexCallers", false},
+        {"KeywordFont", arial},
+        {"StringFont", arial},
         {"BracketGutter", 20},
         {"Orientation", "landscape"},
     };
@@ -189,8 +191,8 @@ TEST(SettingsCommand, TheFieldsInTheOrderOfTheRecord) {
                 "ProducedBy ClientName Watermark FileSep MarginLeft MarginTop MarginRight "
                 "MarginBottom HeaderFont FooterFont CodeFont FunctionsFont LoopLines "
                 "InlineEnable LineNumbersEvery RectIndent SkipObjectDecls AutoSize CharsCol "
-                "GlobalVarIndex CommentFont CodePage IndexFileNames IndexCallers BracketGutter "
-                "Orientation")
+                "GlobalVarIndex CommentFont CodePage IndexFileNames IndexCallers KeywordFont "
+                "StringFont BracketGutter Orientation")
             .split(' ');
     EXPECT_EQ(keys, expected);
     EXPECT_TRUE(run.out.contains("  \"NLIPicture\": [true, false, false, false, false, false],\n"))
