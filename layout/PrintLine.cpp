@@ -20,7 +20,7 @@
 
 namespace vellix {
 
-const TAdvanceMeasure& TSourceCodePrint::Measure() const {
+const TTextMetrics& TSourceCodePrint::Measure() const {
     return TTextMetrics::For(Canvas().Font());
 }
 
@@ -56,16 +56,32 @@ bool OnlyBlanks(QStringView text) {
 
 } // namespace
 
-TSourceCodePrint::TRowFonts TSourceCodePrint::RowFonts(TPartsWanted wanted) const {
+TSourceCodePrint::TRowFonts TSourceCodePrint::RowFonts(TPartsWanted wanted) {
+    const std::array<const TFont*, kRowParts> partFonts{
+        nullptr, &Settings.KeywordFont, &Settings.StringFont, &Settings.CommentFont};
+    if (!partMetrics_.Ready) {
+        for (int part = kKeywordPart; part < kRowParts; ++part) {
+            const TFont& font = *partFonts[static_cast<std::size_t>(part)];
+            partMetrics_.Measured[static_cast<std::size_t>(part)] = &TTextMetrics::For(font);
+            partMetrics_.Drawn[static_cast<std::size_t>(part)] =
+                &TTextMetrics::For(TVirtCanvas::DrawnTextFont(font));
+        }
+        partMetrics_.Ready = true;
+    }
     const TFont& row = Canvas().Font();
-    const TFont& code = Settings.CodeFont;
-    TRowFonts fonts;
     // Reserved words and strings take their fonts in rows of code; a procedure's head keeps
     // the declaration font for all of its code.
-    const bool codeRow = row == code;
-    if (wanted.Keywords && codeRow) fonts.Font[kKeywordPart] = &Settings.KeywordFont;
-    if (wanted.Strings && codeRow) fonts.Font[kStringPart] = &Settings.StringFont;
-    if (wanted.Comments) fonts.Font[kCommentPart] = &Settings.CommentFont;
+    const bool codeRow = row == Settings.CodeFont;
+    const std::array<bool, kRowParts> own{false, wanted.Keywords && codeRow,
+                                          wanted.Strings && codeRow, wanted.Comments};
+    TRowFonts fonts;
+    fonts.Measured[kCodePart] = &Measure();
+    for (std::size_t part = kKeywordPart; part < kRowParts; ++part) {
+        if (!own[part]) continue;
+        fonts.Font[part] = partFonts[part];
+        fonts.Measured[part] = partMetrics_.Measured[part];
+        fonts.Drawn[part] = partMetrics_.Drawn[part];
+    }
     fonts.ByDrawnWidths = wanted.Keywords || wanted.Strings;
     return fonts;
 }
@@ -90,25 +106,28 @@ int TSourceCodePrint::DrawRow(const QString& row, const TRowMeasure& measure,
     const auto fontOf = [&](int part) -> const TFont& {
         return part == kCodePart ? rowFont : *fonts.Font[static_cast<std::size_t>(part)];
     };
+    const auto measuredOf = [&](int part) -> const TTextMetrics& {
+        return *fonts.Measured[static_cast<std::size_t>(part)];
+    };
     if (fonts.ByDrawnWidths) {
+        const TTextMetrics& drawnRow = TTextMetrics::For(TVirtCanvas::DrawnTextFont(rowFont));
         double drawn = 0;
         for (std::size_t k = 0; k < rowRuns_.size(); ++k) {
             TRowRun& run = rowRuns_[k];
             run.X = static_cast<int>(Round(drawn));
             const qsizetype end = k + 1 < rowRuns_.size() ? rowRuns_[k + 1].Start : row.size();
             const TTextMetrics& metrics =
-                TTextMetrics::For(TVirtCanvas::DrawnTextFont(fontOf(run.Part)));
+                run.Part == kCodePart ? drawnRow : *fonts.Drawn[static_cast<std::size_t>(run.Part)];
             for (qsizetype i = run.Start; i < end; ++i)
                 drawn += metrics.AdvanceOf(row[i].unicode());
         }
     }
     // Every part on one baseline, the tallest part's top at the row's top.
-    double ascent = TTextMetrics::For(rowFont).Ascent();
+    double ascent = measuredOf(kCodePart).Ascent();
     int extra = 0;
     for (const TRowRun& run : rowRuns_) {
-        const TFont& font = fontOf(run.Part);
-        ascent = std::max(ascent, TTextMetrics::For(font).Ascent());
-        extra = std::max(extra, std::abs(font.Height()) - std::abs(rowFont.Height()));
+        ascent = std::max(ascent, measuredOf(run.Part).Ascent());
+        extra = std::max(extra, std::abs(fontOf(run.Part).Height()) - std::abs(rowFont.Height()));
     }
     int current = kCodePart;
     for (std::size_t k = 0; k < rowRuns_.size(); ++k) {
@@ -122,7 +141,7 @@ int TSourceCodePrint::DrawRow(const QString& row, const TRowMeasure& measure,
             current = run.Part;
         }
         canvas.TextOut(X + run.X,
-                       Y + static_cast<int>(Round(ascent - TTextMetrics::For(font).Ascent())),
+                       Y + static_cast<int>(Round(ascent - measuredOf(run.Part).Ascent())),
                        text.toString());
     }
     if (current != kCodePart) canvas.SetFont(&rowFont);
@@ -155,9 +174,8 @@ void TSourceCodePrint::PrintLine(const QString& text) {
         // The row's fonts: the row's own, and those of the parts it draws in theirs.
         const TRowFonts fonts = wanted.Any() ? RowFonts(wanted) : TRowFonts{};
         TRowMeasure::TMeasures measures{&code};
-        for (int part = kCodePart + 1; part < kRowParts; ++part)
-            if (const TFont* font = fonts.Font[static_cast<std::size_t>(part)])
-                measures[static_cast<std::size_t>(part)] = &TTextMetrics::For(*font);
+        for (std::size_t part = kKeywordPart; part < kRowParts; ++part)
+            measures[part] = fonts.Measured[part];
         // The row begins with the front it carries, then what is left of the source line.
         const qsizetype consumed = source.size() - remainder.RestSize();
         const TRowMeasure measure =

@@ -30,6 +30,7 @@ class TProgressGauge;
 class TSourceMgt;
 class TStatusSink;
 class TSourceLines;
+class TTextMetrics;
 class TVirtCanvas;
 struct TSourceFile;
 
@@ -129,13 +130,23 @@ private:
     // The fonts of the parts a row draws in their own (null: drawn in the row's font).
     struct TRowFonts {
         std::array<const TFont*, kRowParts> Font{};
+        // Their metrics as measured and as drawn; the row's own (part 0) as measured.
+        std::array<const TTextMetrics*, kRowParts> Measured{};
+        std::array<const TTextMetrics*, kRowParts> Drawn{};
         // Each part starts where the text before it ends as the replay draws it, a point
         // smaller than measured, so a row of many parts reads as one line of text. Rows with
         // keyword or string fonts only: a comment alone is placed where its code part ends
         // as measured, as listings have always placed it.
         bool ByDrawnWidths = false;
     };
-    TRowFonts RowFonts(TPartsWanted wanted) const;
+    TRowFonts RowFonts(TPartsWanted wanted);
+    // The part fonts' metrics, looked up once a build: a row asks for them run by run.
+    struct TPartMetrics {
+        bool Ready = false;
+        std::array<const TTextMetrics*, kRowParts> Measured{};
+        std::array<const TTextMetrics*, kRowParts> Drawn{};
+    };
+    TPartMetrics partMetrics_;
     void FinishLine(const QString& row, bool continuation, const TRowMeasure& measure,
                     const TRowFonts& fonts);
     // Draws the row, each part in its font; returns what its tallest part adds to its height.
@@ -151,7 +162,7 @@ private:
     // Where a rule across the column ends: shortBy before the column's right end with two
     // pages a sheet, 10 before the right margin with one.
     int RuleEnd(int shortBy) const;
-    const TAdvanceMeasure& Measure() const;
+    const TTextMetrics& Measure() const;
     int RowHeight() const;
 
     // Page decorations.
