@@ -12,8 +12,8 @@ QString UsageText() {
         "usage: vellix-print [--ini FILE] [--select SPEC]... [--pdf OUT.pdf]\n"
         "                    [--png DIR [--png-scale S]] [--print [PRINTER]]\n"
         "                    [--pages FROM-TO] [--copies N] [--outline [--with-pages]]\n"
-        "                    [--dump] [--codepage NAME] [--quiet] INPUT\n"
-        "       vellix-print --settings [--ini FILE]\n"
+        "                    [--dump] [--codepage NAME] [--paper NAME] [--quiet] INPUT\n"
+        "       vellix-print --settings [--ini FILE] [--paper NAME]\n"
         "       vellix-print --help | --version\n"
         "INPUT is a project (.mak, .vbp), a source file, or - for text on standard input.");
 }
@@ -34,6 +34,11 @@ struct TOptionSet {
                        "such as 932, 1250 or 437, or a name such as Shift_JIS. Without it the "
                        "settings' CodePage; without that, UTF-8 where valid, else "
                        "Windows-1252."),
+        QStringLiteral("NAME")};
+    QCommandLineOption paper{
+        QStringLiteral("paper"),
+        QStringLiteral("Lay the pages out for paper NAME: Letter, A4, Legal or A3. Without it "
+                       "the settings' Paper; without that, Letter."),
         QStringLiteral("NAME")};
     QCommandLineOption select{
         QStringLiteral("select"),
@@ -84,8 +89,8 @@ struct TOptionSet {
         parser.setApplicationDescription(
             QStringLiteral("Prints Visual Basic source code (VB3 to VB6) as formatted listings."));
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-        parser.addOptions({ini, codepage, select, pdf, png, pngScale, print, pages, copies, outline,
-                           withPages, dump, settings, quiet, help, version});
+        parser.addOptions({ini, codepage, paper, select, pdf, png, pngScale, print, pages, copies,
+                           outline, withPages, dump, settings, quiet, help, version});
         parser.addPositionalArgument(
             QStringLiteral("INPUT"),
             QStringLiteral("A project (.mak, .vbp, any letter case), a source file, or - for "
@@ -169,6 +174,13 @@ ParseResult ParseOptions(const QStringList& arguments) {
         if (!TCodePage::Named(*options.codePage))
             return fail(
                 QStringLiteral("--codepage: no code page is called \"%1\"").arg(*options.codePage));
+    }
+    if (parser.isSet(set.paper)) {
+        const QString name = parser.value(set.paper);
+        options.paper = PaperNamed(name);
+        if (!options.paper)
+            return fail(QStringLiteral("--paper: no paper is called \"%1\"; the papers are %2")
+                            .arg(name, PaperNameList()));
     }
     options.pdf = parser.value(set.pdf);
     options.pngDir = parser.value(set.png);

@@ -72,10 +72,26 @@ TCodePage SourceCodePageFor(const cli::Options& options, const QString& settings
     return {};
 }
 
-// Reads the settings file as a build would and shows what was read. Nothing is written.
-int ShowSettings(const QString& path) {
+// A paper the settings file names that no paper has is reported; the pages are Letter.
+void WarnOfUnknownPaper(const QString& settingsPath) {
+    const QString written = ReadPaperName(settingsPath);
+    if (written.isEmpty() || PaperNamed(written)) return;
+    PrintError(QStringLiteral("vellix-print: warning: no paper is called \"%1\" (Paper in %2); "
+                              "the pages are Letter (the papers are %3)")
+                   .arg(written, settingsPath, PaperNameList()));
+}
+
+// Reads the settings file as a build would and shows what was read, with the paper that
+// --paper chooses. Nothing is written.
+int ShowSettings(const cli::Options& options, const QString& path) {
     TPrintSettings settings;
-    const TSettingsLayout layout = LoadSettings(settings, TIniFile(path));
+    TSettingsLayout layout = LoadSettings(settings, TIniFile(path));
+    if (options.paper) {
+        layout.Paper = *options.paper;
+        settings.Paper = PaperName(*options.paper);
+    } else {
+        WarnOfUnknownPaper(path);
+    }
     WriteOut(cli::SettingsJson(path, settings, layout));
     return 0;
 }
@@ -172,6 +188,10 @@ int Run(const cli::Options& options, const QString& settingsPath) {
     }
     WarnWithoutLiberationFonts();
     const std::unique_ptr<TSourceCodePrint> engine = NewEngine(settingsPath);
+    if (options.paper)
+        engine->SetPaper(*options.paper);
+    else
+        WarnOfUnknownPaper(settingsPath);
     // Only the outline reads the lines again.
     BuildJob(*engine, job, {progress.get(), progress.get()}, DefaultPageFont(),
              options.outline ? TLinesAfterBuild::Keep : TLinesAfterBuild::Release);
@@ -220,6 +240,6 @@ int main(int argc, char** argv) {
     }
     QString settingsPath;
     if (TJobResult r = ChooseSettingsFile(options.iniFile, settingsPath); !r.Ok()) return Report(r);
-    if (options.settings) return ShowSettings(settingsPath);
+    if (options.settings) return ShowSettings(options, settingsPath);
     return Run(options, settingsPath);
 }

@@ -86,6 +86,8 @@ QByteArray SettingsText(FuzzedDataProvider& in) {
 
     section("PAGELAYOUT");
     flag("TwoPage");
+    static const char* const papers[] = {"Letter", "A4", "legal", "A3", "A5"};
+    ini += QByteArray("Paper=") + in.PickValueInArray(papers) + '\n';
     text("Header", 40);
     text("Footer", 24);
     section("BRACKETS");

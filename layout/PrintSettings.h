@@ -67,6 +67,9 @@ struct TPrintSettings {
     // leave out is the code font's.
     TRWFont KeywordFont;
     TRWFont StringFont;
+    // The paper the pages are laid out for, by name ("Letter", "A4", "Legal", "A3"); a name
+    // no paper has reads as Letter.
+    QString Paper;
 };
 
 } // namespace vellix

@@ -132,6 +132,7 @@ constexpr TSetting kSettings[] = {
     // Like the comment font: without their sections, keywords and strings print as code.
     FontAfter("keyword", FIELD(KeywordFont), &TPrintSettings::CodeFont),
     FontAfter("string", FIELD(StringFont), &TPrintSettings::CodeFont),
+    Text("PAGELAYOUT", "Paper", FIELD(Paper), "Letter"),
 };
 
 #undef FIELD

@@ -45,7 +45,14 @@ TPageBox TSourceCodePrint::PageBox() const {
 bool TSourceCodePrint::LoadSettings(const QString& iniPath) {
     const TSettingsLayout loaded = vellix::LoadSettings(Settings, iniPath);
     BracketGutter = loaded.BracketGutter;
+    PageStore->SetPaper(loaded.Paper);
     PageStore->SetOrientation(loaded.Landscape);
+    return true;
+}
+
+bool TSourceCodePrint::SetPaper(TPaper paper) {
+    if (!PageStore->SetPaper(paper)) return false;
+    Settings.Paper = PaperName(paper);
     return true;
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // The layout engine: turns source lines into framed pages on the recording canvas of its
-// page store. Coordinates are page units (96 per inch on a Letter page, origin top left,
-// y down). One engine serves one build; the caller makes a new one for the next build.
-// The engine owns its settings and its page store; it only borrows the source model and the
-// reports (layout/ReportPages.h), which the caller of a build passes in.
+// page store. Coordinates are page units (96 per inch on the listing's paper, Letter unless
+// the settings name another, origin top left, y down). One engine serves one build; the caller
+// makes a new one for the next build. The engine owns its settings and its page store; it only
+// borrows the source model and the reports (layout/ReportPages.h), which the caller of a build
+// passes in.
 
 #include "layout/BracketRecord.h"
 #include "layout/PrintSettings.h"
@@ -71,6 +72,9 @@ public:
 
     // Reads the settings file into Settings and sets the first page's orientation.
     bool LoadSettings(const QString& iniPath);
+    // Lays the pages out for another paper than the settings name (a command line's
+    // choice); refused (false) once anything is drawn.
+    bool SetPaper(TPaper paper);
     // Sets up the current (first) page's canvas with the page size and this style.
     void SetPageSize(const TFont& font, const TPen& pen, const TBrush& brush);
 

@@ -55,7 +55,7 @@ bool WritePdf(TPageStorage& store, const QString& path, QString* error, const TP
     if (options.Outline) navigation = ListingNavigation(*options.Outline, store, first, last);
     for (int number = first; number <= last; ++number) {
         TPageNode& page = *store.Page(number);
-        const QSizeF sheet = PdfSheetSize(page.Landscape);
+        const QSizeF sheet = PdfSheetSize(page);
         target.BeginPage(sheet.width(), sheet.height());
         if (!options.PrinterRules) {
             page.Canvas->DrawPreview(target);

@@ -3,7 +3,7 @@
 // (drawn last, on pages reserved at the start) and a function index after the code. They get
 // what they draw with — the page store, the print settings, the page geometry and the files
 // and procedures with their pages — never the engine. Everything is drawn in page units
-// (96 per inch on a Letter page, origin top left, y down) on the store's pages; nothing is
+// (96 per inch on the listing's paper, origin top left, y down) on the store's pages; nothing is
 // kept. Given an outline (render/ListingOutline.h), they add their sheets and entries to it.
 
 #include "layout/ReportPages.h"

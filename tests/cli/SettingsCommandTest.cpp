@@ -107,6 +107,7 @@ TEST(SettingsCommand, EveryDefaultWithoutASettingsFile) {
         {"IndexCallers", false},
         {"KeywordFont", arial},
         {"StringFont", arial},
+        {"Paper", "Letter"},
         {"BracketGutter", 20},
         {"Orientation", "landscape"},
     };
@@ -192,7 +193,7 @@ TEST(SettingsCommand, TheFieldsInTheOrderOfTheRecord) {
                 "MarginBottom HeaderFont FooterFont CodeFont FunctionsFont LoopLines "
                 "InlineEnable LineNumbersEvery RectIndent SkipObjectDecls AutoSize CharsCol "
                 "GlobalVarIndex CommentFont CodePage IndexFileNames IndexCallers KeywordFont "
-                "StringFont BracketGutter Orientation")
+                "StringFont Paper BracketGutter Orientation")
             .split(' ');
     EXPECT_EQ(keys, expected);
     EXPECT_TRUE(run.out.contains("  \"NLIPicture\": [true, false, false, false, false, false],\n"))
