@@ -89,6 +89,10 @@ TSourceCodePrint::TRowFonts TSourceCodePrint::RowFonts(TPartsWanted wanted) {
 int TSourceCodePrint::DrawRow(const QString& row, const TRowMeasure& measure,
                               const TRowFonts& fonts) {
     TVirtCanvas& canvas = Canvas();
+    if (measure.OneFont()) {
+        canvas.TextOut(X, Y, row);
+        return 0;
+    }
     // The row's runs of one part, each with the width of the row before it.
     rowRuns_.clear();
     double width = 0;

@@ -48,6 +48,10 @@ public:
     // True when the whole text is narrower than maxWidth.
     bool Fits(QStringView text, int maxWidth) const;
 
+    // True when the whole row is in one font.
+    bool OneFont() const {
+        return !mapped_ && split_ == std::numeric_limits<qsizetype>::max();
+    }
     // The part row character `at` is drawn as: kCodePart for every character whose part
     // has no font of its own. Without parts, 1 from the split on.
     int PartAt(qsizetype at) const {
