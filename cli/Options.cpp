@@ -13,8 +13,8 @@ QString UsageText() {
         "                    [--png DIR [--png-scale S]] [--print [PRINTER]]\n"
         "                    [--pages FROM-TO] [--copies N] [--outline [--with-pages]]\n"
         "                    [--dump] [--codepage NAME] [--designer print|skip|tree]\n"
-        "                    [--quiet] INPUT\n"
-        "       vellix-print --settings [--ini FILE]\n"
+        "                    [--paper NAME] [--quiet] INPUT\n"
+        "       vellix-print --settings [--ini FILE] [--paper NAME]\n"
         "       vellix-print --help | --version\n"
         "INPUT is a project (.mak, .vbp), a source file, or - for text on standard input.");
 }
@@ -42,6 +42,11 @@ struct TOptionSet {
                        "(left out) or tree (a control tree). Without it the settings' "
                        "FormDesigner."),
         QStringLiteral("MODE")};
+    QCommandLineOption paper{
+        QStringLiteral("paper"),
+        QStringLiteral("Lay the pages out for paper NAME: Letter, A4, Legal or A3. Without it "
+                       "the settings' Paper; without that, Letter."),
+        QStringLiteral("NAME")};
     QCommandLineOption select{
         QStringLiteral("select"),
         QStringLiteral("Print FILE of the project whole, or FILE:PROC one procedure of it; "
@@ -91,8 +96,9 @@ struct TOptionSet {
         parser.setApplicationDescription(
             QStringLiteral("Prints Visual Basic source code (VB3 to VB6) as formatted listings."));
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-        parser.addOptions({ini, codepage, designer, select, pdf, png, pngScale, print, pages,
-                           copies, outline, withPages, dump, settings, quiet, help, version});
+        parser.addOptions({ini, codepage, designer, paper, select, pdf, png, pngScale, print,
+                           pages, copies, outline, withPages, dump, settings, quiet, help,
+                           version});
         parser.addPositionalArgument(
             QStringLiteral("INPUT"),
             QStringLiteral("A project (.mak, .vbp, any letter case), a source file, or - for "
@@ -184,6 +190,13 @@ ParseResult ParseOptions(const QStringList& arguments) {
         const qsizetype chosen = modes.indexOf(mode);
         if (chosen < 0) return fail(QStringLiteral("--designer takes print, skip or tree"));
         options.designer = static_cast<int>(chosen);
+    }
+    if (parser.isSet(set.paper)) {
+        const QString name = parser.value(set.paper);
+        options.paper = PaperNamed(name);
+        if (!options.paper)
+            return fail(QStringLiteral("--paper: no paper is called \"%1\"; the papers are %2")
+                            .arg(name, PaperNameList()));
     }
     options.pdf = parser.value(set.pdf);
     options.pngDir = parser.value(set.png);

@@ -1,6 +1,8 @@
 #pragma once
 // The command line of vellix-print.
 
+#include "platform/drawing/Paper.h"
+
 #include <optional>
 #include <QString>
 #include <QStringList>
@@ -13,6 +15,8 @@ struct Options {
     // --codepage: what the project and source files are read with, as written; unset for
     // the settings' CodePage.
     std::optional<QString> codePage;
+    // --paper: the paper the pages are laid out for, over the settings' Paper.
+    std::optional<TPaper> paper;
     QStringList selections;
     // --designer: what a form's designer block prints as (the settings' FormDesigner values:
     // 0 print, 1 skip, 2 tree); unset for the settings' own.

@@ -78,11 +78,27 @@ void OverrideSettings(const cli::Options& options, TPrintSettings& settings) {
     if (options.designer) settings.FormDesigner = static_cast<std::int16_t>(*options.designer);
 }
 
-// Reads the settings file as a build would and shows what was read. Nothing is written.
+// A paper the settings file names that no paper has is reported; the pages are Letter.
+void WarnOfUnknownPaper(const QString& settingsPath) {
+    const QString written = ReadPaperName(settingsPath);
+    if (written.isEmpty() || PaperNamed(written)) return;
+    PrintError(QStringLiteral("vellix-print: warning: no paper is called \"%1\" (Paper in %2); "
+                              "the pages are Letter (the papers are %3)")
+                   .arg(written, settingsPath, PaperNameList()));
+}
+
+// Reads the settings file as a build would and shows what was read, with what the command
+// line sets over it (--designer, --paper). Nothing is written.
 int ShowSettings(const cli::Options& options, const QString& path) {
     TPrintSettings settings;
-    const TSettingsLayout layout = LoadSettings(settings, TIniFile(path));
+    TSettingsLayout layout = LoadSettings(settings, TIniFile(path));
     OverrideSettings(options, settings);
+    if (options.paper) {
+        layout.Paper = *options.paper;
+        settings.Paper = PaperName(*options.paper);
+    } else {
+        WarnOfUnknownPaper(path);
+    }
     WriteOut(cli::SettingsJson(path, settings, layout));
     return 0;
 }
@@ -182,6 +198,10 @@ int Run(const cli::Options& options, const QString& settingsPath) {
     WarnWithoutLiberationFonts();
     const std::unique_ptr<TSourceCodePrint> engine = NewEngine(settingsPath);
     OverrideSettings(options, engine->Settings);
+    if (options.paper)
+        engine->SetPaper(*options.paper);
+    else
+        WarnOfUnknownPaper(settingsPath);
     // Only the outline reads the lines again.
     BuildJob(*engine, job, {progress.get(), progress.get()}, DefaultPageFont(),
              options.outline ? TLinesAfterBuild::Keep : TLinesAfterBuild::Release);

@@ -1,5 +1,6 @@
 // The layout engine over random settings and random lines, in both page modes: brackets,
-// wrapping, inline commands, decorations and, for a project, the reports. The input chooses
+// wrapping, inline commands, decorations, the fonts of keywords, strings and comments and,
+// for a project, the reports with the callers of the index. The input chooses
 // a settings file (integers often at their extremes) and how the lines are built (as a list,
 // as one file, a module's or a form's, or as a project of up to three files with some of them
 // selected, a form among them); the rest of
@@ -86,6 +87,8 @@ QByteArray SettingsText(FuzzedDataProvider& in) {
 
     section("PAGELAYOUT");
     flag("TwoPage");
+    static const char* const papers[] = {"Letter", "A4", "legal", "A3", "A5"};
+    ini += QByteArray("Paper=") + in.PickValueInArray(papers) + '\n';
     text("Header", 40);
     text("Footer", 24);
     section("BRACKETS");
@@ -117,6 +120,7 @@ QByteArray SettingsText(FuzzedDataProvider& in) {
     flag("TitlePage");
     flag("TOC");
     flag("FunctionIndex");
+    flag("IndexCallers");
     section("PROJECT INFO");
     text("Project Name", 20);
     text("Watermark", 20);
@@ -125,6 +129,9 @@ QByteArray SettingsText(FuzzedDataProvider& in) {
         number(key, 0, 300);
     for (const char* name : {"HEADER", "FOOTER", "CODE", "FUNCTIONS"})
         font(name);
+    // The parts of a line with fonts of their own, each now and then.
+    for (const char* name : {"comment", "keyword", "string"})
+        if (in.ConsumeBool()) font(name);
     return ini;
 }
 
@@ -206,8 +213,17 @@ void BuildProject(TSourceCodePrint& engine, const QStringList& lines, int files,
     for (const auto& file : model.Files) {
         // The text of a file that was laid out goes when its layout is done.
         FUZZ_CHECK(!TSourceMgt::FileHasSelection(*file) || !file->Loaded);
-        for (const TSourceProc& proc : file->Procs)
+        for (const TSourceProc& proc : file->Procs) {
             FUZZ_CHECK(proc.StartPage >= 0 && proc.StartPage <= engine.PageNumber);
+            // The pages that name it: pages of the listing, ascending, each once.
+            int last = 0;
+            for (const std::int32_t page : proc.CallerPages) {
+                FUZZ_CHECK(page > last && page <= engine.PageNumber);
+                last = page;
+            }
+            FUZZ_CHECK(proc.CallerPages.empty() ||
+                       (engine.Settings.FunctionIndex && engine.Settings.IndexCallers));
+        }
     }
 }
 

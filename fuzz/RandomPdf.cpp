@@ -1,5 +1,6 @@
 #include "RandomPdf.h"
 
+#include "platform/drawing/Paper.h"
 #include "platform/drawing/ResourcePictures.h"
 #include "platform/pdf/PdfDocument.h"
 #include "platform/pdf/PdfTarget.h"
@@ -396,7 +397,7 @@ TRandomPdf WriteRandomPdf(TByteChoices& in, const QString& path) {
         TPage* page = order[i] < 0 ? nullptr : &recorded[static_cast<std::size_t>(order[i])];
         const bool landscape =
             page ? page->Landscape : empty < emptyLandscape.size() && emptyLandscape[empty++];
-        const QSizeF sheet = PdfSheetSize(landscape);
+        const QSizeF sheet = PaperPoints(TPaper::Letter, landscape);
         target.BeginPage(sheet.width(), sheet.height());
         if (page) {
             // As a PDF of printer rules fits every page to its own sheet.

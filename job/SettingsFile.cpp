@@ -1,5 +1,7 @@
 #include "job/SettingsFile.h"
 
+#include "layout/SettingsTable.h"
+#include "platform/settings/IniFile.h"
 #include "platform/settings/SettingsLocation.h"
 
 #include <QFileInfo>
@@ -17,6 +19,12 @@ TJobResult ChooseSettingsFile(const QString& explicitName, QString& path) {
         return TJobResult::Failure(TJobError::SettingsFile,
                                    QStringLiteral("the settings file %1 is not a file").arg(path));
     return {};
+}
+
+QString ReadPaperName(const QString& settingsPath) {
+    const TSetting* row = FindSetting(u"PAGELAYOUT", u"Paper");
+    return TIniFile(settingsPath)
+        .ReadString(QString::fromLatin1(row->Section), QString::fromLatin1(row->Key), QString());
 }
 
 } // namespace vellix

@@ -13,4 +13,7 @@ namespace vellix {
 // error when the named file is missing or not a regular file; `path` is set in every case.
 TJobResult ChooseSettingsFile(const QString& explicitName, QString& path);
 
+// The paper the settings file names (PAGELAYOUT Paper), as written; empty for none.
+QString ReadPaperName(const QString& settingsPath);
+
 } // namespace vellix

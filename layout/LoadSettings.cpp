@@ -75,8 +75,10 @@ TSettingsLayout LoadSettings(TPrintSettings& s, const TIniFile& file,
 
     s.AnyBracket = s.BracketIf || s.BracketIfElse || s.BracketSelect || s.BracketFor ||
                    s.BracketDo || s.BracketWhile;
+    // The paper by its own name, whatever the letter case the file wrote it in.
+    s.Paper = PaperName(PaperOf(s));
     const TSettingsLayout layout{static_cast<std::int16_t>(6 * s.NestedIndent + s.InitIndent),
-                                 s.TwoPage};
+                                 s.TwoPage, PaperOf(s)};
 
     // With no picture chosen there is no picture: an engine that loads the settings again
     // must not keep the picture of an earlier choice.
@@ -98,6 +100,10 @@ TSettingsLayout LoadSettings(TPrintSettings& s, const TIniFile& file,
         }
     }
     return layout;
+}
+
+TPaper PaperOf(const TPrintSettings& settings) {
+    return PaperNamed(settings.Paper).value_or(TPaper::Letter);
 }
 
 TSettingsLayout LoadSettings(TPrintSettings& settings, const QString& settingsFile) {

@@ -3,6 +3,7 @@
 // that is absent or does not parse.
 
 #include "layout/PrintSettings.h"
+#include "platform/drawing/Paper.h"
 
 #include <cstdint>
 #include <functional>
@@ -14,11 +15,16 @@ namespace vellix {
 class TIniFile;
 
 // What the engine and its page store take over from the settings: the room left of the text
-// for brackets (6 x NestedIndent + InitIndent page units) and the sheet orientation.
+// for brackets (6 x NestedIndent + InitIndent page units), the sheet orientation and the
+// paper.
 struct TSettingsLayout {
     std::int16_t BracketGutter = 0;
     bool Landscape = false; // two pages side by side on a landscape sheet
+    TPaper Paper = TPaper::Letter;
 };
+
+// The paper the settings name.
+TPaper PaperOf(const TPrintSettings& settings);
 
 // Where the continuation pictures come from; the program's resources unless a test says
 // otherwise.

@@ -23,8 +23,11 @@ void TSourceCodePrint::ConvertMargins() {
     if (MarginsConverted) return;
     const double w = PageWidth();
     const double h = PageHeight();
-    const double lh = Settings.TwoPage ? 11.5 : 8.5;
-    const double lv = Settings.TwoPage ? 8.5 : 11.5;
+    // The scale is the paper's, its long side half an inch longer: 11.5 across and 8.5 down a
+    // landscape Letter sheet, 8.5 across and 11.5 down a portrait one.
+    const QSizeF inches = PaperInches(PageStore->Paper(), Settings.TwoPage);
+    const double lh = inches.width() + (Settings.TwoPage ? 0.5 : 0);
+    const double lv = inches.height() + (Settings.TwoPage ? 0 : 0.5);
     // Every margin loses an eighth of an inch, measured on the same scale.
     const auto across = [&](int m) {
         return static_cast<int>(Round(w * (m / 100.0 / lh)) - Round(w * 0.125 / lh));

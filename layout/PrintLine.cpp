@@ -1,10 +1,11 @@
 // Printing one source line, wrapped onto continuation rows when it is too wide. Each row
 // advances by the current font's height + 5; a continuation row carries the indicator text
-// in front or an arrow picture in the margin. When the comment font differs from the code
-// font, the comment part of each row is drawn in it and measured in it for the wrapping.
+// in front or an arrow picture in the margin. The parts of a line with fonts of their own
+// (reserved words, string literals, the comment: those whose font differs from the code
+// font) are drawn in them and measured in them for the wrapping.
 
-#include "layout/CommentPart.h"
 #include "layout/LineBreak.h"
+#include "layout/ProcedureReferences.h"
 #include "layout/SourceCodePrint.h"
 #include "layout/TextSteps.h"
 #include "layout/WrapRemainder.h"
@@ -15,10 +16,11 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 
 namespace vellix {
 
-const TAdvanceMeasure& TSourceCodePrint::Measure() const {
+const TTextMetrics& TSourceCodePrint::Measure() const {
     return TTextMetrics::For(Canvas().Font());
 }
 
@@ -54,29 +56,103 @@ bool OnlyBlanks(QStringView text) {
 
 } // namespace
 
-int TSourceCodePrint::DrawRow(const QString& row, qsizetype split) {
+TSourceCodePrint::TRowFonts TSourceCodePrint::RowFonts(TPartsWanted wanted) {
+    const std::array<const TFont*, kRowParts> partFonts{
+        nullptr, &Settings.KeywordFont, &Settings.StringFont, &Settings.CommentFont};
+    if (!partMetrics_.Ready) {
+        for (int part = kKeywordPart; part < kRowParts; ++part) {
+            const TFont& font = *partFonts[static_cast<std::size_t>(part)];
+            partMetrics_.Measured[static_cast<std::size_t>(part)] = &TTextMetrics::For(font);
+            partMetrics_.Drawn[static_cast<std::size_t>(part)] =
+                &TTextMetrics::For(TVirtCanvas::DrawnTextFont(font));
+        }
+        partMetrics_.Ready = true;
+    }
+    const TFont& row = Canvas().Font();
+    // Reserved words and strings take their fonts in rows of code; a procedure's head keeps
+    // the declaration font for all of its code.
+    const bool codeRow = row == Settings.CodeFont;
+    const std::array<bool, kRowParts> own{false, wanted.Keywords && codeRow,
+                                          wanted.Strings && codeRow, wanted.Comments};
+    TRowFonts fonts;
+    fonts.Measured[kCodePart] = &Measure();
+    for (std::size_t part = kKeywordPart; part < kRowParts; ++part) {
+        if (!own[part]) continue;
+        fonts.Font[part] = partFonts[part];
+        fonts.Measured[part] = partMetrics_.Measured[part];
+        fonts.Drawn[part] = partMetrics_.Drawn[part];
+    }
+    fonts.ByDrawnWidths = wanted.Keywords || wanted.Strings;
+    return fonts;
+}
+
+int TSourceCodePrint::DrawRow(const QString& row, const TRowMeasure& measure,
+                              const TRowFonts& fonts) {
     TVirtCanvas& canvas = Canvas();
-    if (split < 0 || split >= row.size()) {
+    if (measure.OneFont()) {
+        canvas.TextOut(X, Y, row);
+        return 0;
+    }
+    // The row's runs of one part, each with the width of the row before it.
+    rowRuns_.clear();
+    double width = 0;
+    for (qsizetype i = 0; i < row.size(); ++i) {
+        const int part = measure.PartAt(i);
+        if (rowRuns_.empty() || rowRuns_.back().Part != part)
+            rowRuns_.push_back({i, part, static_cast<int>(Round(width))});
+        width += measure.Advance(i, row[i].unicode());
+    }
+    if (rowRuns_.empty() || (rowRuns_.size() == 1 && rowRuns_[0].Part == kCodePart)) {
         canvas.TextOut(X, Y, row);
         return 0;
     }
     const TFont rowFont = canvas.Font();
-    const QStringView code = QStringView(row).left(split);
-    // Both parts on one baseline, the taller part's top at the row's top.
-    const TTextMetrics& codeMetrics = TTextMetrics::For(rowFont);
-    const TTextMetrics& commentMetrics = TTextMetrics::For(Settings.CommentFont);
-    const double ascent = std::max(codeMetrics.Ascent(), commentMetrics.Ascent());
-    const auto top = [&](const TTextMetrics& part) {
-        return Y + static_cast<int>(Round(ascent - part.Ascent()));
+    const auto fontOf = [&](int part) -> const TFont& {
+        return part == kCodePart ? rowFont : *fonts.Font[static_cast<std::size_t>(part)];
     };
-    if (!OnlyBlanks(code)) canvas.TextOut(X, top(codeMetrics), code.toString());
-    canvas.SetFont(&Settings.CommentFont);
-    canvas.TextOut(X + codeMetrics.TextWidth(code), top(commentMetrics), row.mid(split));
-    canvas.SetFont(&rowFont);
-    return std::max(0, std::abs(Settings.CommentFont.Height()) - std::abs(rowFont.Height()));
+    const auto measuredOf = [&](int part) -> const TTextMetrics& {
+        return *fonts.Measured[static_cast<std::size_t>(part)];
+    };
+    if (fonts.ByDrawnWidths) {
+        const TTextMetrics& drawnRow = TTextMetrics::For(TVirtCanvas::DrawnTextFont(rowFont));
+        double drawn = 0;
+        for (std::size_t k = 0; k < rowRuns_.size(); ++k) {
+            TRowRun& run = rowRuns_[k];
+            run.X = static_cast<int>(Round(drawn));
+            const qsizetype end = k + 1 < rowRuns_.size() ? rowRuns_[k + 1].Start : row.size();
+            const TTextMetrics& metrics =
+                run.Part == kCodePart ? drawnRow : *fonts.Drawn[static_cast<std::size_t>(run.Part)];
+            for (qsizetype i = run.Start; i < end; ++i)
+                drawn += metrics.AdvanceOf(row[i].unicode());
+        }
+    }
+    // Every part on one baseline, the tallest part's top at the row's top.
+    double ascent = measuredOf(kCodePart).Ascent();
+    int extra = 0;
+    for (const TRowRun& run : rowRuns_) {
+        ascent = std::max(ascent, measuredOf(run.Part).Ascent());
+        extra = std::max(extra, std::abs(fontOf(run.Part).Height()) - std::abs(rowFont.Height()));
+    }
+    int current = kCodePart;
+    for (std::size_t k = 0; k < rowRuns_.size(); ++k) {
+        const TRowRun& run = rowRuns_[k];
+        const qsizetype end = k + 1 < rowRuns_.size() ? rowRuns_[k + 1].Start : row.size();
+        const QStringView text = QStringView(row).sliced(run.Start, end - run.Start);
+        if (run.Part == kCodePart && OnlyBlanks(text)) continue;
+        const TFont& font = fontOf(run.Part);
+        if (run.Part != current) {
+            canvas.SetFont(&font);
+            current = run.Part;
+        }
+        canvas.TextOut(X + run.X,
+                       Y + static_cast<int>(Round(ascent - measuredOf(run.Part).Ascent())),
+                       text.toString());
+    }
+    if (current != kCodePart) canvas.SetFont(&rowFont);
+    return extra;
 }
 
-void TSourceCodePrint::PrintLine(const QString& text, bool code) {
+void TSourceCodePrint::PrintLine(const QString& text, bool isCode) {
     // A copy (shared, not duplicated): the caller's text may be CurrentLine itself, which
     // is replaced below while the remainder still looks at the source.
     const QString source = text;
@@ -90,34 +166,40 @@ void TSourceCodePrint::PrintLine(const QString& text, bool code) {
     const bool textIndicator = Settings.NLIPicture[0];
     const QString indicator = textIndicator ? Settings.NextLineInd : QString();
     const qsizetype needle = Settings.NextLineInd.size();
-    // Where the source line's comment begins, when comments have a font of their own.
-    const bool commentFont = !(static_cast<const TFont&>(Settings.CommentFont) ==
-                               static_cast<const TFont&>(Settings.CodeFont));
-    const qsizetype comment = commentFont && code ? CommentStart(source) : -1;
+    // The parts of the source line that have fonts of their own; a line that is no code (a
+    // form's control tree) has none.
+    const TFont& codeFont = Settings.CodeFont;
+    const TPartsWanted wanted = isCode ? TPartsWanted{!(Settings.KeywordFont == codeFont),
+                                                      !(Settings.StringFont == codeFont),
+                                                      !(Settings.CommentFont == codeFont)}
+                                       : TPartsWanted{false, false, false};
+    if (wanted.Any()) MarkRowParts(source, wanted, rowParts_);
 
     for (;;) {
         const TAdvanceMeasure& code = Measure();
-        // Where this row's comment part begins: after the front the row carries, at what is
-        // left of the source line before the comment.
+        // The row's fonts: the row's own, and those of the parts it draws in theirs.
+        const TRowFonts fonts = wanted.Any() ? RowFonts(wanted) : TRowFonts{};
+        TRowMeasure::TMeasures measures{&code};
+        for (std::size_t part = kKeywordPart; part < kRowParts; ++part)
+            measures[part] = fonts.Measured[part];
+        // The row begins with the front it carries, then what is left of the source line.
         const qsizetype consumed = source.size() - remainder.RestSize();
-        const qsizetype split =
-            comment < 0 ? -1 : remainder.FrontSize() + std::max<qsizetype>(0, comment - consumed);
         const TRowMeasure measure =
-            comment < 0 ? TRowMeasure(code)
-                        : TRowMeasure(code, TTextMetrics::For(Settings.CommentFont), split);
+            wanted.Any() ? TRowMeasure(measures, rowParts_, consumed, remainder.FrontSize())
+                         : TRowMeasure(code);
         // Enough of the remainder to decide this row: what fits and the next characters, the
         // carried front and one more, and room to find the indicator at the indent.
         const QString line =
             remainder.Window(carried + 1 + needle, measure, MaxTextWidth, needle + 1);
         const bool whole = line.size() == remainder.Size();
         if (whole && measure.Fits(line, MaxTextWidth)) {
-            FinishLine(line, continuation, split);
+            FinishLine(line, continuation, measure, fonts);
             return;
         }
 
         if (continuation && carried >= remainder.Size()) {
             // Nothing of the source line is left; only the indent and indicator remain.
-            FinishLine(line, continuation, split);
+            FinishLine(line, continuation, measure, fonts);
             return;
         }
         int g = FindBreak(line, MaxTextWidth, measure);
@@ -130,7 +212,7 @@ void TSourceCodePrint::PrintLine(const QString& text, bool code) {
         if (whole && g >= line.size()) {
             // The row takes the rest of the line: breaking after it would leave a row of
             // nothing but the indent and indicator.
-            FinishLine(line, continuation, split);
+            FinishLine(line, continuation, measure, fonts);
             return;
         }
 
@@ -145,11 +227,13 @@ void TSourceCodePrint::PrintLine(const QString& text, bool code) {
         if (!Settings.IndentContinuedLines) ind = 0;
         ind = std::max(ind, 0);
 
+        // The row ends inside the source line where its characters beyond the front end.
+        NoteRowPrinted(consumed + std::max<qsizetype>(0, g - remainder.FrontSize()));
         const QString front = QString(ind, u' ') + indicator;
         remainder.Advance(g, front);
         carried = static_cast<int>(front.size());
 
-        const int extra = DrawRow(line.left(g), split);
+        const int extra = DrawRow(line.left(g), measure, fonts);
         AdvanceRow(continuation, extra);
 
         continuation = true;
@@ -158,10 +242,16 @@ void TSourceCodePrint::PrintLine(const QString& text, bool code) {
     }
 }
 
-void TSourceCodePrint::FinishLine(const QString& row, bool continuation, qsizetype split) {
+void TSourceCodePrint::NoteRowPrinted(qsizetype end) {
+    if (references_) references_->Printed(end, PageNumber);
+}
+
+void TSourceCodePrint::FinishLine(const QString& row, bool continuation, const TRowMeasure& measure,
+                                  const TRowFonts& fonts) {
     // The last row is what is left of the line, as the line flow has always kept it.
     if (continuation) CurrentLine = row;
-    const int extra = DrawRow(row, split);
+    NoteRowPrinted(std::numeric_limits<qsizetype>::max());
+    const int extra = DrawRow(row, measure, fonts);
     AdvanceRow(continuation, extra);
 }
 

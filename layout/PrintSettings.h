@@ -63,6 +63,16 @@ struct TPrintSettings {
     // What a form's designer block (the controls and their properties before the code) prints
     // as: 0 the block as it stands, 1 nothing, 2 a control tree; any other value as 0.
     std::int16_t FormDesigner = 0;
+    // Index entries also list the pages that reference their procedure.
+    bool IndexCallers = false;
+    // VB's reserved words and its string literals in the code part of a line are drawn in
+    // these when they differ from CodeFont; like the comment font, a key their sections
+    // leave out is the code font's.
+    TRWFont KeywordFont;
+    TRWFont StringFont;
+    // The paper the pages are laid out for, by name ("Letter", "A4", "Legal", "A3"); a name
+    // no paper has reads as Letter.
+    QString Paper;
 };
 
 } // namespace vellix

@@ -2,8 +2,8 @@
 // What the layout engine asks of the reports — the title page, the table of contents and the
 // function index — and the page geometry it hands them. It is declared here so that the
 // engine knows nothing of reports/: reports/ implements it (TReports), and whoever starts a
-// build passes an implementation in. Coordinates are page units (96 per inch on a Letter
-// page, origin top left, y down). Every argument is borrowed for the length of the call;
+// build passes an implementation in. Coordinates are page units (96 per inch on the
+// listing's paper, origin top left, y down). Every argument is borrowed for the length of the call;
 // the reports draw on the store's pages and keep nothing.
 
 class QString;

@@ -129,6 +129,11 @@ constexpr TSetting kSettings[] = {
     Text("GENERAL", "CodePage", FIELD(CodePage), ""),
     Bool("REPORTS", "IndexFileNames", FIELD(IndexFileNames), false),
     Int16("GENERAL", "FormDesigner", FIELD(FormDesigner), 0),
+    Bool("REPORTS", "IndexCallers", FIELD(IndexCallers), false),
+    // Like the comment font: without their sections, keywords and strings print as code.
+    FontAfter("keyword", FIELD(KeywordFont), &TPrintSettings::CodeFont),
+    FontAfter("string", FIELD(StringFont), &TPrintSettings::CodeFont),
+    Text("PAGELAYOUT", "Paper", FIELD(Paper), "Letter"),
 };
 
 #undef FIELD

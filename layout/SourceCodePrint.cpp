@@ -3,6 +3,7 @@
 #include "layout/CollectLines.h"
 #include "layout/LoadSettings.h"
 #include "layout/ProcedureHead.h"
+#include "layout/ProcedureReferences.h"
 #include "layout/Template.h"
 #include "layout/TextSteps.h"
 #include "model/DeclParser.h"
@@ -10,8 +11,8 @@
 #include "model/SourceMgt.h"
 #include "platform/Progress.h"
 #include "platform/Rounding.h"
-#include "platform/text/TextFile.h"
 #include "platform/text/SourceLines.h"
+#include "platform/text/TextFile.h"
 #include "platform/Yield.h"
 #include "render/VirtCanvas.h"
 
@@ -50,7 +51,14 @@ bool TSourceCodePrint::LoadSettings(const QString& iniPath) {
     if (LayoutBegun()) return false;
     const TSettingsLayout loaded = vellix::LoadSettings(Settings, iniPath);
     BracketGutter = loaded.BracketGutter;
+    PageStore->SetPaper(loaded.Paper);
     PageStore->SetOrientation(loaded.Landscape);
+    return true;
+}
+
+bool TSourceCodePrint::SetPaper(TPaper paper) {
+    if (!PageStore->SetPaper(paper)) return false;
+    Settings.Paper = PaperName(paper);
     return true;
 }
 
@@ -117,6 +125,7 @@ void TSourceCodePrint::LayOutLine(const QString& line, int count, TSourceFile* f
         if (Y > BottomLimit - 15) NextColumn();
     } else {
         if (numberColumn_ > 0) DrawLineNumber(head);
+        if (references_) references_->Line(CurrentLine, head);
         PrintLine(CurrentLine);
     }
     if (head) {
@@ -225,9 +234,18 @@ void TSourceCodePrint::BuildSelection(TStatusSink* status, TSourceMgt& model, TP
     X = LeftColumnX;
     Y = TopY;
 
+    if (Settings.FunctionIndex && Settings.IndexCallers)
+        references_ = std::make_unique<TProcedureReferences>(model);
+    else
+        for (const auto& file : model.Files)
+            for (TSourceProc& proc : file->Procs)
+                std::vector<std::int32_t>().swap(proc.CallerPages);
+
     bool first = true;
-    for (const auto& file : model.Files) {
+    for (std::size_t index = 0; index < model.Files.size(); ++index) {
+        const auto& file = model.Files[index];
         if (!TSourceMgt::FileHasSelection(*file)) continue;
+        if (references_) references_->StartFile(index);
         ShowStatus(status, QStringLiteral("Building ") + file->FileName);
         if (!first) {
             // A page the separator opens holds the new file: it takes that file's names.
@@ -252,6 +270,7 @@ void TSourceCodePrint::BuildSelection(TStatusSink* status, TSourceMgt& model, TP
             LayOutLine(lines[LineIndex], count, file.get(), gauge);
     }
 
+    references_.reset();
     if (Settings.FunctionIndex)
         reports.BuildFunctionIndex(*PageStore, Settings, ReportPageBox(), model);
     if (Settings.AnyBracket) DrawBrackets();

@@ -1,17 +1,22 @@
 #pragma once
 // The layout engine: turns source lines into framed pages on the recording canvas of its
-// page store. Coordinates are page units (96 per inch on a Letter page, origin top left,
-// y down). One engine serves one build; the caller makes a new one for the next build.
-// The engine owns its settings and its page store; it only borrows the source model and the
-// reports (layout/ReportPages.h), which the caller of a build passes in.
+// page store. Coordinates are page units (96 per inch on the listing's paper, Letter unless
+// the settings name another, origin top left, y down). One engine serves one build; the caller
+// makes a new one for the next build. The engine owns its settings and its page store; it only
+// borrows the source model and the reports (layout/ReportPages.h), which the caller of a build
+// passes in.
 
 #include "layout/BracketRecord.h"
 #include "layout/FormDesigner.h"
 #include "layout/PrintSettings.h"
 #include "layout/ReportPages.h"
+#include "layout/RowMeasure.h"
+#include "layout/RowParts.h"
 #include "render/ListingOutline.h"
 #include "render/PageStorage.h"
 
+#include <array>
+#include <cstdint>
 #include <initializer_list>
 #include <memory>
 #include <QString>
@@ -22,10 +27,12 @@
 namespace vellix {
 
 class TAdvanceMeasure;
+class TProcedureReferences;
 class TProgressGauge;
 class TSourceMgt;
 class TStatusSink;
 class TSourceLines;
+class TTextMetrics;
 class TVirtCanvas;
 struct TSourceFile;
 
@@ -80,6 +87,9 @@ public:
     bool LoadSettings(const QString& iniPath);
     // Whether a build has begun on this engine.
     bool LayoutBegun() const;
+    // Lays the pages out for another paper than the settings name (a command line's
+    // choice); refused (false) once anything is drawn.
+    bool SetPaper(TPaper paper);
     // Sets up the current (first) page's canvas with the page size and this style.
     void SetPageSize(const TFont& font, const TPen& pen, const TBrush& brush);
 
@@ -145,14 +155,42 @@ private:
     QString Expand(const QString& templ, int pageNumber) const;
     // Moves below the row just drawn; `extra` is what a taller comment font adds to it.
     void AdvanceRow(bool continuation, int extra);
-    // `split`: where the row's comment part begins, -1 for none.
-    void FinishLine(const QString& row, bool continuation, qsizetype split);
-    // Draws the row, its comment part in the comment font; returns its extra height.
-    int DrawRow(const QString& row, qsizetype split);
+    // The fonts of the parts a row draws in their own (null: drawn in the row's font).
+    struct TRowFonts {
+        std::array<const TFont*, kRowParts> Font{};
+        // Their metrics as measured and as drawn; the row's own (part 0) as measured.
+        std::array<const TTextMetrics*, kRowParts> Measured{};
+        std::array<const TTextMetrics*, kRowParts> Drawn{};
+        // Each part starts where the text before it ends as the replay draws it, a point
+        // smaller than measured, so a row of many parts reads as one line of text. Rows with
+        // keyword or string fonts only: a comment alone is placed where its code part ends
+        // as measured, as listings have always placed it.
+        bool ByDrawnWidths = false;
+    };
+    TRowFonts RowFonts(TPartsWanted wanted);
+    // The part fonts' metrics, looked up once a build: a row asks for them run by run.
+    struct TPartMetrics {
+        bool Ready = false;
+        std::array<const TTextMetrics*, kRowParts> Measured{};
+        std::array<const TTextMetrics*, kRowParts> Drawn{};
+    };
+    TPartMetrics partMetrics_;
+    void FinishLine(const QString& row, bool continuation, const TRowMeasure& measure,
+                    const TRowFonts& fonts);
+    // Draws the row, each part in its font; returns what its tallest part adds to its height.
+    int DrawRow(const QString& row, const TRowMeasure& measure, const TRowFonts& fonts);
+    // The part of each character of the line being printed, and a row's runs of one part.
+    std::vector<std::uint8_t> rowParts_;
+    struct TRowRun {
+        qsizetype Start = 0;
+        int Part = kCodePart;
+        int X = 0; // the width of the row before the run
+    };
+    std::vector<TRowRun> rowRuns_;
     // Where a rule across the column ends: shortBy before the column's right end with two
     // pages a sheet, 10 before the right margin with one.
     int RuleEnd(int shortBy) const;
-    const TAdvanceMeasure& Measure() const;
+    const TTextMetrics& Measure() const;
     int RowHeight() const;
 
     // Page decorations.
@@ -223,6 +261,11 @@ private:
     TFont contentsFont_;
     // The first of the file's procedures a head line can still belong to.
     std::size_t nextProc_ = 0;
+    // Finds the pages that reference each procedure, while a project build whose function
+    // index lists callers lays its lines out; null otherwise.
+    std::unique_ptr<TProcedureReferences> references_;
+    // The characters of the line being printed before `end` are on the current page.
+    void NoteRowPrinted(qsizetype end);
 };
 
 } // namespace vellix

@@ -22,6 +22,9 @@ struct TSourceProc {
     std::int32_t StartPage = 0;
     // From the declaration up to, not including, the next declaration (or the file's end).
     std::int32_t LineCount = 0;
+    // The pages on which the layout printed a reference to the procedure, ascending; filled
+    // by the engine when the function index lists callers, empty otherwise.
+    std::vector<std::int32_t> CallerPages;
 };
 
 struct TSourceFile {

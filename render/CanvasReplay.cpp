@@ -9,6 +9,12 @@
 
 namespace vellix {
 
+TFont TVirtCanvas::DrawnTextFont(const TFont& measured) {
+    TFont drawn = measured;
+    if (drawn.Size() >= 2) drawn.SetSize(drawn.Size() - 1);
+    return drawn;
+}
+
 namespace {
 // Below this horizontal scale a page is a thumbnail and its text is set in the smallest face.
 constexpr double kSmallFontsScale = 0.02;
@@ -95,10 +101,7 @@ struct TVirtCanvas::TReplay {
         Yield();
         // Taken after the yield: the text is read straight from the canvas.
         const QString text = TextOf(ref);
-        // Text is set a point smaller than the page measured it; the pages are laid out
-        // for that, so a line that fits when measured stays inside its column.
-        TFont drawn = font;
-        if (drawn.Size() >= 2) drawn.SetSize(drawn.Size() - 1);
+        TFont drawn = DrawnTextFont(font);
         target.SetFont(drawn);
         if (!printing) {
             target.TextOut(x, y, text);
@@ -117,9 +120,9 @@ struct TVirtCanvas::TReplay {
         const TExtent& page = canvas.extents_[r.Extent];
         const int angle = WatermarkAngle(page.X1, page.Y1);
         target.SetRotatedFont(WatermarkFont(), angle * 10);
-        const TWatermarkPlacement place = PlaceWatermark(
-            page.X1, page.Y1, page.X2, page.Y2, canvas.pageRect_.Height(),
-            target.TextWidth(text), target.TextHeight(text), target.Font().Height());
+        const TWatermarkPlacement place =
+            PlaceWatermark(page.X1, page.Y1, page.X2, page.Y2, canvas.pageRect_.Height(),
+                           target.TextWidth(text), target.TextHeight(text), target.Font().Height());
         target.TextOut(place.X, place.Y, text);
         target.SetFont(font);
     }

@@ -1,6 +1,7 @@
 #include "render/ListingOutline.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace vellix {
 
@@ -34,6 +35,7 @@ TSheetLabel& TListingOutline::SheetEntry(int sheet) {
 void TListingOutline::CodeSheet(int sheet, int firstPage, int pages) {
     if (sheet < 1) return;
     SheetEntry(sheet) = {TSheetKind::Code, firstPage, pages};
+    codeSheets_.emplace_back(firstPage, sheet);
 }
 
 void TListingOutline::ReportSheets(TSheetKind kind, int firstSheet, int lastSheet) {
@@ -56,6 +58,18 @@ void TListingOutline::LinkToProcedure(int sheet, const TRect& area, const QStrin
     TPlaces& places = found->second;
     if (places.Linked >= places.Places.size()) return;
     links_.push_back({sheet, area, places.Places[places.Linked++]});
+}
+
+void TListingOutline::LinkToPage(int sheet, const TRect& area, int page) {
+    // Pages only grow from sheet to sheet: the last sheet that starts at or before the page.
+    const auto after =
+        std::upper_bound(codeSheets_.begin(), codeSheets_.end(), page,
+                         [](int p, const std::pair<int, int>& code) { return p < code.first; });
+    if (after == codeSheets_.begin()) return;
+    const int target = std::prev(after)->second;
+    const TSheetLabel label = Sheet(target);
+    if (page >= label.First + label.Count) return;
+    links_.push_back({sheet, area, {target, 0, page}});
 }
 
 TSheetLabel TListingOutline::Sheet(int sheet) const {

@@ -89,6 +89,8 @@ public:
     // The index names a procedure by its name and the page it shows; entries that share
     // both take the procedures in the order they were laid out.
     void LinkToProcedure(int sheet, const TRect& area, const QString& name, int shownPage);
+    // A page number of the listing, linked to the top of the sheet that shows that page.
+    void LinkToPage(int sheet, const TRect& area, int page);
 
     const std::vector<TOutlineFile>& Files() const { return files_; }
     const std::vector<TOutlineLink>& Links() const { return links_; }
@@ -105,6 +107,8 @@ private:
     std::vector<TOutlineFile> files_;
     std::vector<TOutlineLink> links_;
     std::vector<TSheetLabel> sheets_;
+    // The code sheets by the first page each shows, in the order they were made.
+    std::vector<std::pair<int, int>> codeSheets_;
     // The places of the procedures by name and shown page, in layout order, and how many of
     // them index entries have named so far. A vector, not a queue: a big listing has a
     // hundred thousand of these, nearly all with one place.

@@ -9,10 +9,8 @@
 
 namespace vellix {
 
-QSizeF PdfSheetSize(bool landscape) {
-    constexpr double kShort = 612;
-    constexpr double kLong = 792;
-    return landscape ? QSizeF(kLong, kShort) : QSizeF(kShort, kLong);
+QSizeF PdfSheetSize(const TPageNode& page) {
+    return PaperPoints(page.Paper, page.Landscape);
 }
 
 namespace {
@@ -37,13 +35,13 @@ public:
     // The height `y` (page units from the top) as a PDF height (points from the bottom).
     double Top(int sheet, int y) const {
         const TPageNode& page = *store_.Page(sheet);
-        const QSizeF size = PdfSheetSize(page.Landscape);
+        const QSizeF size = PdfSheetSize(page);
         return page.Height > 0 ? size.height() - y * size.height() / page.Height : size.height();
     }
 
     double Across(int sheet, int x) const {
         const TPageNode& page = *store_.Page(sheet);
-        return page.Width > 0 ? x * PdfSheetSize(page.Landscape).width() / page.Width : 0;
+        return page.Width > 0 ? x * PdfSheetSize(page).width() / page.Width : 0;
     }
 
 private:

@@ -2,8 +2,8 @@
 // A listing's outline (render/ListingOutline.h) in the terms of the PDF it is written into:
 // bookmarks for the reports, the files and their procedures, the links of the contents and
 // index entries, and a label for every sheet. Sheets `first` to `last` of the store become
-// the document's pages 0, 1, ...; what lies outside them is left out. Each sheet is a Letter
-// page in its orientation, in points, onto which its page units are stretched whole.
+// the document's pages 0, 1, ...; what lies outside them is left out. Each sheet is a page
+// of its paper in its orientation, in points, onto which its page units are stretched whole.
 
 #include "platform/pdf/PdfNavigation.h"
 
@@ -15,9 +15,10 @@ namespace vellix {
 
 class TListingOutline;
 class TPageStorage;
+struct TPageNode;
 
-// A Letter sheet in points, in that orientation.
-QSizeF PdfSheetSize(bool landscape);
+// A sheet of the page's paper in points, in the page's orientation.
+QSizeF PdfSheetSize(const TPageNode& page);
 
 // The outline texts of the report sheets, as the pages are named.
 inline const QString kTitleBookmark = QStringLiteral("Title Page");

@@ -68,7 +68,7 @@ bool TListingPdfWriter::IsOpen() const {
 void TListingPdfWriter::WriteSheet(int number, TProgressGauge* pageGauge) {
     TState& s = *state_;
     TPageNode& page = *s.store.Page(number);
-    const QSizeF sheet = PdfSheetSize(page.Landscape);
+    const QSizeF sheet = PdfSheetSize(page);
     s.target.BeginPage(sheet.width(), sheet.height());
     if (!s.options.PrinterRules) {
         page.Canvas->DrawPreview(s.target);

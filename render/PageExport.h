@@ -70,7 +70,7 @@ private:
 };
 
 // Writes the pages of the store (those of the options' range), in order, each as one
-// Letter-size PDF page in the page's own orientation, with its text as text. The store's current
+// PDF page of the page's paper in its own orientation, with its text as text. The store's current
 // page and every page's print rectangle are left as they were. False, with `error` set to a message
 // naming the file, when the file cannot be written.
 bool WritePdf(TPageStorage& store, const QString& path, QString* error = nullptr,

@@ -15,18 +15,17 @@ QString DefaultName(int number) {
 }
 } // namespace
 
-TSize TPageStorage::PageSize(bool landscape) {
-    const int across = static_cast<int>(Round(kPixelsPerInch * 8.5));
-    const int along = kPixelsPerInch * 11;
-    return landscape ? TSize{along, across} : TSize{across, along};
+TSize TPageStorage::PageSize(bool landscape, TPaper paper) {
+    return PaperPageUnits(paper, landscape, kPixelsPerInch);
 }
 
-std::unique_ptr<TPageNode> TPageStorage::MakePage(int number, bool landscape) const {
+std::unique_ptr<TPageNode> TPageStorage::MakePage(int number, bool landscape, TPaper paper) const {
     auto page = std::make_unique<TPageNode>();
     page->Number = number;
     page->Name = DefaultName(number);
     page->Landscape = landscape;
-    const TSize size = PageSize(landscape);
+    page->Paper = paper;
+    const TSize size = PageSize(landscape, paper);
     page->Width = size.Width;
     page->Height = size.Height;
     page->Canvas = std::make_unique<TVirtCanvas>();
@@ -35,7 +34,7 @@ std::unique_ptr<TPageNode> TPageStorage::MakePage(int number, bool landscape) co
 }
 
 TPageStorage::TPageStorage() {
-    pages_.push_back(MakePage(1, true));
+    pages_.push_back(MakePage(1, true, TPaper::Letter));
 }
 
 TPageStorage::~TPageStorage() = default;
@@ -44,7 +43,7 @@ int TPageStorage::AddPage(std::size_t spareRecords) {
     // Pages are only ever appended, so that page numbers stay list positions.
     const TPageNode& previous = *pages_.back();
     previous.Canvas->Squeeze(spareRecords);
-    auto page = MakePage(PageCount() + 1, previous.Landscape);
+    auto page = MakePage(PageCount() + 1, previous.Landscape, previous.Paper);
     page->Width = previous.Width;
     page->Height = previous.Height;
     const TVirtCanvas& before = *previous.Canvas;
@@ -66,13 +65,20 @@ void TPageStorage::InitPage(const TFont* font, const TPen& pen, const TBrush* br
 bool TPageStorage::SetOrientation(bool landscape) {
     TPageNode& page = *pages_[current_];
     if (page.Canvas->Count() != 0) return false;
-    const TSize size = PageSize(landscape);
+    const TSize size = PageSize(landscape, page.Paper);
     page.Landscape = landscape;
     page.Width = size.Width;
     page.Height = size.Height;
     page.Canvas->SetSize(size.Width, size.Height);
     page.Canvas->SetPageRect({0, 0, size.Width, size.Height});
     return true;
+}
+
+bool TPageStorage::SetPaper(TPaper paper) {
+    TPageNode& page = *pages_[current_];
+    if (page.Canvas->Count() != 0) return false;
+    page.Paper = paper;
+    return SetOrientation(page.Landscape);
 }
 
 TPageNode* TPageStorage::Page(int number) {

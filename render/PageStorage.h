@@ -1,12 +1,14 @@
 #pragma once
 // The pages of one print job, numbered from 1 in the order they were added, each with its
 // name, orientation, size, print mark and recording canvas, and a current page that
-// drawing and navigation refer to. The store defines the page units: 96 per inch on a
-// Letter page, 1056 x 816 landscape and 816 x 1056 portrait. It owns its pages and their
-// canvases; a page's preview picture belongs to the preview and is only referred to.
+// drawing and navigation refer to. The store defines the page units: 96 per inch on the
+// listing's paper, Letter unless it is set otherwise (1056 x 816 landscape and 816 x 1056
+// portrait; A4 1123 x 794 and 794 x 1123). It owns its pages and their canvases; a page's
+// preview picture belongs to the preview and is only referred to.
 
 #include "platform/drawing/Geometry.h"
 #include "platform/drawing/Graphics.h"
+#include "platform/drawing/Paper.h"
 #include "render/VirtCanvas.h"
 
 #include <memory>
@@ -22,6 +24,7 @@ struct TPageNode {
     int Number = 0;
     QString Name;
     bool Landscape = true;
+    TPaper Paper = TPaper::Letter;
     int Width = 0;
     int Height = 0;
     bool Mark = false;
@@ -34,8 +37,8 @@ class TPageStorage {
 public:
     // Page units per inch: the resolution fonts use to turn points into pixels.
     static constexpr int kPixelsPerInch = TFont::kScreenPixelsPerInch;
-    // Letter size in page units.
-    static TSize PageSize(bool landscape);
+    // The paper's size in page units; Letter's without one.
+    static TSize PageSize(bool landscape, TPaper paper = TPaper::Letter);
 
     // One empty landscape page, current; its canvas is set up by InitPage.
     TPageStorage();
@@ -52,6 +55,10 @@ public:
     void InitPage(const TFont* font, const TPen& pen, const TBrush* brush);
     // Turns the current page; refused (false) once it has records.
     bool SetOrientation(bool landscape);
+    // The paper of the current page and of the pages added after it; refused (false) once
+    // the page has records.
+    bool SetPaper(TPaper paper);
+    TPaper Paper() const { return pages_[current_]->Paper; }
 
     int PageCount() const { return static_cast<int>(pages_.size()); }
     int CurrentPage() const { return current_ + 1; }
@@ -93,7 +100,7 @@ public:
     void FreePreviewPictures();
 
 private:
-    std::unique_ptr<TPageNode> MakePage(int number, bool landscape) const;
+    std::unique_ptr<TPageNode> MakePage(int number, bool landscape, TPaper paper) const;
 
     std::vector<std::unique_ptr<TPageNode>> pages_;
     std::size_t current_ = 0;

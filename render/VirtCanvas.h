@@ -171,6 +171,11 @@ public:
                               .Gauge = gauge});
     }
 
+    // The font a replay sets a recorded text in: a point smaller than the page measured it
+    // (the pages are laid out for that, so a line that fits when measured stays inside its
+    // column), down to 1 point.
+    static TFont DrawnTextFont(const TFont& measured);
+
 private:
     struct TReplay;
     friend struct TReplay;

@@ -32,6 +32,16 @@ TFont FileNameFont() {
 }
 constexpr int kFileNameGap = 8;
 
+// The pages that reference a procedure: as small as the file names, in italics, set apart
+// from what stands before them; wrapped rows are indented under their entry.
+TFont CallersFont() {
+    TFont font = IndexFont(9, false, true);
+    font.Color = 0x505050;
+    return font;
+}
+constexpr int kCallersGap = 14;
+constexpr int kCallersIndent = 20;
+
 bool EntryBefore(const QCollator& collator, const QString& a, const QString& b) {
     return collator.compare(a, b) < 0;
 }
@@ -55,7 +65,7 @@ QStringList FunctionIndexEntries(const TSourceMgt& model) {
     return entries;
 }
 
-std::vector<TIndexEntry> FunctionIndexList(const TSourceMgt& model, bool fileNames) {
+std::vector<TIndexEntry> FunctionIndexList(const TSourceMgt& model, bool fileNames, bool callers) {
     // The files each name is printed from; names compare as the language compares them.
     QHash<QString, QSet<const TSourceFile*>> filesOf;
     if (fileNames)
@@ -68,7 +78,8 @@ std::vector<TIndexEntry> FunctionIndexList(const TSourceMgt& model, bool fileNam
             if (!proc.Selected) continue;
             const bool shared = fileNames && filesOf.value(proc.Name.toCaseFolded()).size() > 1;
             entries.push_back({proc.Name + u',' + QString::number(proc.StartPage),
-                               shared ? file->FileName : QString()});
+                               shared ? file->FileName : QString(),
+                               callers ? proc.CallerPages : std::vector<std::int32_t>{}});
         }
     QCollator collator;
     collator.setCaseSensitivity(Qt::CaseInsensitive);
@@ -80,15 +91,15 @@ std::vector<TIndexEntry> FunctionIndexList(const TSourceMgt& model, bool fileNam
 }
 
 void BuildFunctionIndex(TPageStorage& store, const TPageBox& box, const TSourceMgt& model,
-                        TListingOutline* outline, bool fileNames) {
-    DrawFunctionIndex(store, box, FunctionIndexList(model, fileNames), outline);
+                        TListingOutline* outline, bool fileNames, bool callers) {
+    DrawFunctionIndex(store, box, FunctionIndexList(model, fileNames, callers), outline);
 }
 
 void DrawFunctionIndex(TPageStorage& store, const TPageBox& box, const QStringList& entries,
                        TListingOutline* outline) {
     std::vector<TIndexEntry> list;
     for (const QString& entry : entries)
-        list.push_back({entry, {}});
+        list.push_back({entry, {}, {}});
     DrawFunctionIndex(store, box, list, outline);
 }
 
@@ -136,10 +147,27 @@ void DrawFunctionIndex(TPageStorage& store, const TPageBox& box,
             std::max(g.ColumnWidth, MeasureTextWidth(entryFont, text) + kFileNameGap +
                                         MeasureTextWidth(fileFont, entry.FileName) + 30);
     }
+    // Room for the pages that reference a procedure on its entry's row, as far as a third
+    // of the page across allows; longer lists wrap.
+    const TFont callersFont = CallersFont();
+    const auto callersWidth = [&](QStringView text) { return MeasureTextWidth(callersFont, text); };
+    const int across = w - box.Left - box.Right;
+    for (const TIndexEntry& entry : entries) {
+        if (entry.Callers.empty()) continue;
+        QString text = entry.Text.section(u',', 0, 0) + QStringLiteral(",  ") +
+                       entry.Text.section(u',', 1).left(12);
+        int width = MeasureTextWidth(entryFont, text);
+        if (!entry.FileName.isEmpty())
+            width += kFileNameGap + MeasureTextWidth(fileFont, entry.FileName);
+        text.clear();
+        for (const std::int32_t page : entry.Callers)
+            text += (text.isEmpty() ? QString() : QStringLiteral(", ")) + QString::number(page);
+        width += kCallersGap + callersWidth(text) + 30;
+        g.ColumnWidth = std::max(g.ColumnWidth, std::min(width, across / 3));
+    }
     // On the entries' baseline.
     const int fileDrop = static_cast<int>(
         Round(TTextMetrics::For(entryFont).Ascent() - TTextMetrics::For(fileFont).Ascent()));
-    const int across = w - box.Left - box.Right;
     // A name too wide for one column between the margins still gets one column.
     g.Columns = std::max(1, across / std::max(g.ColumnWidth, 1));
     const auto columnX = [&](int column) {
@@ -162,6 +190,55 @@ void DrawFunctionIndex(TPageStorage& store, const TPageBox& box,
             x = columnX(column);
         }
         y = g.LetterHeight + g.TitleLine;
+    };
+
+    const int callerRowHeight = MeasureTextHeight(callersFont);
+    const int callersDrop = static_cast<int>(
+        Round(TTextMetrics::For(entryFont).Ascent() - TTextMetrics::For(callersFont).Ascent()));
+    // The pages that reference the entry drawn at y, from x = `after` on: as many on the
+    // entry's row as fit before the column's end, the others on indented rows below it,
+    // moving on to the next column when the column is full. True when they wrapped.
+    const auto drawCallers = [&](const std::vector<std::int32_t>& pages, int after) {
+        bool wrapped = false;
+        int rowX = after + kCallersGap;
+        int rowY = y + callersDrop;
+        QString row;
+        std::vector<std::pair<TRect, int>> links;
+        const auto flush = [&] {
+            if (row.isEmpty()) return;
+            store.SetFont(&callersFont);
+            store.TextOut(rowX, rowY, row);
+            if (outline)
+                for (const auto& [area, page] : links)
+                    outline->LinkToPage(store.CurrentPage(), area, page);
+            row.clear();
+            links.clear();
+        };
+        std::size_t i = 0;
+        while (i < pages.size()) {
+            const QString number = QString::number(pages[i]);
+            const QString piece = i + 1 < pages.size() ? number + u',' : number;
+            const QString before = row.isEmpty() ? QString() : row + u' ';
+            const int right = x + g.ColumnWidth - 30;
+            // A row takes at least one number, except the entry's own: its first may go
+            // to the next row.
+            if (rowX + callersWidth(before + piece) > right && (!row.isEmpty() || !wrapped)) {
+                flush();
+                y += (wrapped ? callerRowHeight : g.EntryHeight) + 4;
+                wrapped = true;
+                if (y > g.BottomLimit) nextColumn();
+                rowX = x + kCallersIndent;
+                rowY = y;
+                continue;
+            }
+            const int left = rowX + callersWidth(before);
+            links.push_back(
+                {{left, rowY, left + callersWidth(number), rowY + callerRowHeight}, pages[i]});
+            row = before + piece;
+            ++i;
+        }
+        flush();
+        return wrapped;
     };
 
     for (const TIndexEntry& item : entries) {
@@ -189,11 +266,14 @@ void DrawFunctionIndex(TPageStorage& store, const TPageBox& box,
         if (outline)
             outline->LinkToProcedure(store.CurrentPage(), {x, y, x + textWidth, y + g.EntryHeight},
                                      name, page.toInt());
+        int end = x + textWidth;
         if (!item.FileName.isEmpty()) {
             store.SetFont(&fileFont);
-            store.TextOut(x + textWidth + kFileNameGap, y + fileDrop, item.FileName);
+            store.TextOut(end + kFileNameGap, y + fileDrop, item.FileName);
+            end += kFileNameGap + store.TextWidth(item.FileName);
         }
-        y += g.EntryHeight + 8;
+        const bool wrapped = !item.Callers.empty() && drawCallers(item.Callers, end);
+        y += (wrapped ? callerRowHeight : g.EntryHeight) + 8;
         if (y > g.BottomLimit) nextColumn();
     }
 }

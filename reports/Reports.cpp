@@ -32,7 +32,8 @@ void TReports::BuildFunctionIndex(TPageStorage& store, const TPrintSettings& set
                                   const TPageBox& page, const TSourceMgt& model) const {
     // The index appends its pages after the last one.
     const int first = store.PageCount() + 1;
-    vellix::BuildFunctionIndex(store, page, model, outline_, settings.IndexFileNames);
+    vellix::BuildFunctionIndex(store, page, model, outline_, settings.IndexFileNames,
+                               settings.IndexCallers);
     if (outline_) outline_->ReportSheets(TSheetKind::Index, first, store.PageCount());
 }
 

@@ -145,8 +145,15 @@ void DrawTableOfContents(TPageStorage& store, const TPrintSettings& s, const TPa
         if (outline)
             outline->LinkToFile(store.CurrentPage(),
                                 {x, y, numberLeft + canvas->TextWidth(number), y + l}, file.get());
-        canvas->MoveTo(x + widest + 5, y + l);
-        canvas->LineTo(numberLeft - 24, y + l);
+        // Every leader starts behind the widest name; when that leaves no room before this
+        // number (a long name beside a wide number), the row has none rather than a line
+        // drawn back under the number's first digits.
+        const int leaderStart = x + widest + 5;
+        const int leaderEnd = numberLeft - 24;
+        if (leaderEnd > leaderStart) {
+            canvas->MoveTo(leaderStart, y + l);
+            canvas->LineTo(leaderEnd, y + l);
+        }
         y += g.Spacing;
         if (!g.TwoColumns || y <= g.Bottom) continue;
         if (!secondColumn) {

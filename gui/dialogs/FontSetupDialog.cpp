@@ -75,6 +75,9 @@ TdlgFontSetup::TdlgFontSetup(const QString& settingsFile, QWidget* parent)
         Sample("Functions", "Functions", DesignFont(13, true), QStringLiteral("Functions"));
     txtCommentFont =
         Sample("comment", nullptr, DesignFont(13, false), QStringLiteral("' Comments"));
+    txtKeywordFont =
+        Sample("keyword", nullptr, DesignFont(13, false), QStringLiteral("If ... Then"));
+    txtStringFont = Sample("string", nullptr, DesignFont(13, false), QStringLiteral("\"Strings\""));
 
     auto* heading = BoldLabel(QStringLiteral("Sample Font"), group);
     QPalette navy = heading->palette();
@@ -87,7 +90,8 @@ TdlgFontSetup::TdlgFontSetup(const QString& settingsFile, QWidget* parent)
     const std::pair<const char*, TFontSample*> rows[] = {
         {"&Code", txtCodeFont},        {"Function\n&Declaration", txtFunctionFont},
         {"H&eader", txtFontHeader},    {"&Footer", txtFooterFont},
-        {"Co&mments", txtCommentFont},
+        {"Co&mments", txtCommentFont}, {"&Keywords", txtKeywordFont},
+        {"&Strings", txtStringFont},
     };
     int row = 1;
     for (const auto& [text, sample] : rows) {
@@ -105,7 +109,7 @@ TdlgFontSetup::TdlgFontSetup(const QString& settingsFile, QWidget* parent)
     layout->addWidget(group, 1);
     layout->addLayout(ButtonRow());
     ChainTabOrder({txtCodeFont, txtFunctionFont, txtFontHeader, txtFooterFont, txtCommentFont,
-                   cmdOK, cmdCancel, cmdHelp});
+                   txtKeywordFont, txtStringFont, cmdOK, cmdCancel, cmdHelp});
     resize(sizeHint().expandedTo(QSize(320, 293)));
     FormCreate();
     cmdOK->setFocus();
@@ -142,11 +146,23 @@ void TdlgFontSetup::SetSampleFonts(const TFont& code, const TFont& functions, co
     txtFontHeader->SetEditFont(header);
     txtFooterFont->SetEditFont(footer);
     txtCommentFont->SetEditFont(comment);
+    // Without fonts of their own, reserved words and strings show in the code font.
+    txtKeywordFont->SetEditFont(code);
+    txtStringFont->SetEditFont(code);
+    keywordsOwn_ = stringsOwn_ = false;
 }
 
 void TdlgFontSetup::SetSampleFonts(const TPrintSettings& settings) {
     SetSampleFonts(settings.CodeFont, settings.FunctionsFont, settings.HeaderFont,
                    settings.FooterFont, settings.CommentFont);
+    txtKeywordFont->SetEditFont(settings.KeywordFont);
+    txtStringFont->SetEditFont(settings.StringFont);
+    keywordsOwn_ = !(txtKeywordFont->EditFont() == txtCodeFont->EditFont());
+    stringsOwn_ = !(txtStringFont->EditFont() == txtCodeFont->EditFont());
+}
+
+std::vector<TFontSample*> TdlgFontSetup::Followers() const {
+    return {txtCommentFont, txtKeywordFont, txtStringFont};
 }
 
 void TdlgFontSetup::txtFontDblClick(TFontSample* sample) {
@@ -154,12 +170,18 @@ void TdlgFontSetup::txtFontDblClick(TFontSample* sample) {
     chooser.SetChosenFont(sample->EditFont());
     if (chooser.exec() != QDialog::Accepted) return;
     const TFont chosen = chooser.ChosenFont();
-    if (sample == txtCodeFont && txtCommentFont->EditFont() == txtCodeFont->EditFont())
-        txtCommentFont->SetEditFont(chosen);
+    if (sample == txtCodeFont)
+        for (TFontSample* follower : Followers())
+            if (follower->EditFont() == txtCodeFont->EditFont()) follower->SetEditFont(chosen);
     sample->SetEditFont(chosen);
 }
 
 void TdlgFontSetup::SaveSettings(TIniTransaction& writes) {
+    // A keyword or string font that is still the code font, and was when the dialog opened,
+    // was never chosen: its section is left out, so it goes on following the code font.
+    const TFont& code = txtCodeFont->EditFont();
+    txtKeywordFont->SetSaveFontInfo(keywordsOwn_ || !(txtKeywordFont->EditFont() == code));
+    txtStringFont->SetSaveFontInfo(stringsOwn_ || !(txtStringFont->EditFont() == code));
     SaveFormINI(*this, writes);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// "Vellix - Fonts Setup": the five fonts of a listing (code, procedure declarations, header,
-// footer, comments), each shown on a sample text drawn in it. Double-clicking a sample (or
+// "Vellix - Fonts Setup": the fonts of a listing (code, procedure declarations, header,
+// footer, comments, reserved words, string literals), each shown on a sample text drawn in
+// it. Double-clicking a sample (or
 // Space on it) opens the font dialog (FontChooser.h) for that font. The dialog does not read
 // the settings file: the main window gives it the fonts its layout engine has just loaded.
 // OK writes each font into a section of its own and, for the four older ones, the sample's
@@ -9,13 +10,17 @@
 // The comment font is the code font wherever the "comment" section leaves a key out, so a
 // file without that section prints comments in the code font. While the two are the same, a
 // code font chosen here is the comments' as well: a user who never chose a comment font
-// keeps comments in the code font, as before.
+// keeps comments in the code font, as before. The keyword and string fonts follow the code
+// font the same way, and are off until chosen: OK writes their sections only when they
+// differ from the code font, or differed when the dialog opened (to turn them off again).
 //
 // Font sizes are in points, heights in pixels at 96 per inch; colours 0x00BBGGRR. The chosen
 // fonts live only in the samples until OK writes them.
 
 #include "gui/controls/ini/IniEdits.h"
 #include "gui/dialogs/OptionDialog.h"
+
+#include <vector>
 
 namespace vellix {
 
@@ -52,6 +57,7 @@ public:
                         const TFont& footer);
     void SetSampleFonts(const TFont& code, const TFont& functions, const TFont& header,
                         const TFont& footer, const TFont& comment);
+    // Also the keyword and string fonts.
     void SetSampleFonts(const TPrintSettings& settings);
 
     TFontSample* txtFontHeader = nullptr;
@@ -59,6 +65,8 @@ public:
     TFontSample* txtCodeFont = nullptr;
     TFontSample* txtFunctionFont = nullptr;
     TFontSample* txtCommentFont = nullptr;
+    TFontSample* txtKeywordFont = nullptr;
+    TFontSample* txtStringFont = nullptr;
 
 public slots:
     void FormCreate();
@@ -74,6 +82,12 @@ private:
     // under "FONTS".
     TFontSample* Sample(const char* fontSection, const char* textKey, const TFont& font,
                         const QString& text);
+    // The samples that follow the code font while they show it.
+    std::vector<TFontSample*> Followers() const;
+
+    // Whether the keyword and string fonts were their own when the dialog opened.
+    bool keywordsOwn_ = false;
+    bool stringsOwn_ = false;
 };
 
 } // namespace vellix

@@ -3,6 +3,7 @@
 #include "gui/controls/ini/DecimalSpinEdit.h"
 #include "gui/controls/ini/IniButtons.h"
 #include "gui/controls/ini/IniForm.h"
+#include "gui/controls/ini/IniLists.h"
 #include "gui/controls/ini/IniSpinEdit.h"
 #include "gui/controls/ini/IniTransaction.h"
 #include "gui/dialogs/BuildDefaults.h"
@@ -100,9 +101,9 @@ TDlgPageSetup::TDlgPageSetup(const QString& settingsFile, QWidget* parent)
     layout->addLayout(body, 1);
     layout->addLayout(ButtonRow());
 
-    ChainTabOrder({TabbedNotebook1, rbOnePage, rbTwoPage, seLineNumbers, DSETop, DSEBottom, DSELeft,
-                   DSERight, txtPageHeader, txtPageFooter, Panel1, Panel2, Panel3, Panel4, Panel5,
-                   cmdOK, cmdCancel, cmdHelp});
+    ChainTabOrder({TabbedNotebook1, rbOnePage, rbTwoPage, cmbPaper, seLineNumbers, DSETop,
+                   DSEBottom, DSELeft, DSERight, txtPageHeader, txtPageFooter, Panel1, Panel2,
+                   Panel3, Panel4, Panel5, cmdOK, cmdCancel, cmdHelp});
     resize(sizeHint().expandedTo(QSize(477, 317)));
     FormCreate();
     ConnectHandlers();
@@ -142,6 +143,11 @@ void TDlgPageSetup::MakeControls() {
     txtPageHeader->setToolTip(kVariablesHint);
     txtPageFooter->setToolTip(kVariablesHint);
     lastTemplate_ = txtPageHeader;
+    cmbPaper = new TINIComboBox(layoutPage_);
+    cmbPaper->SetINISection(kPageLayout);
+    cmbPaper->SetINIKeyword(QStringLiteral("Paper"));
+    for (const TPaper paper : kPapers)
+        cmbPaper->addItem(PaperName(paper));
     seLineNumbers = new TINISpinEdit(layoutPage_);
     seLineNumbers->SetINISection(kPageLayout);
     seLineNumbers->SetINIKeyword(QStringLiteral("linenumbersevery"));
@@ -176,6 +182,12 @@ void TDlgPageSetup::BuildLayoutPage() {
     grid->addWidget(Image1, 0, 1, Qt::AlignLeft);
     grid->addWidget(rbTwoPage, 1, 0);
     grid->addWidget(Image3, 1, 1, Qt::AlignLeft);
+    // Beside the orientation: the paper the sheet is.
+    auto* paper = new QVBoxLayout;
+    paper->setSpacing(4);
+    paper->addWidget(LabelFor(QStringLiteral("&Paper"), cmbPaper, layoutPage_));
+    paper->addWidget(cmbPaper);
+    grid->addLayout(paper, 0, 2, 2, 1, Qt::AlignLeft | Qt::AlignVCenter);
     auto* lineNumbers = new QHBoxLayout;
     lineNumbers->setSpacing(6);
     lineNumbers->addWidget(
@@ -183,10 +195,10 @@ void TDlgPageSetup::BuildLayoutPage() {
     lineNumbers->addWidget(seLineNumbers);
     lineNumbers->addWidget(new QLabel(QStringLiteral("lines"), layoutPage_));
     lineNumbers->addStretch();
-    grid->addLayout(lineNumbers, 2, 0, 1, 3);
+    grid->addLayout(lineNumbers, 2, 0, 1, 4);
     grid->setHorizontalSpacing(12);
     grid->setVerticalSpacing(16);
-    grid->setColumnStretch(2, 1);
+    grid->setColumnStretch(3, 1);
     grid->setRowStretch(3, 1);
 }
 
@@ -239,6 +251,7 @@ void TDlgPageSetup::ConnectHandlers() {
     }
     connect(rbOnePage, &TINIRadioButton::OnClick, this, &TDlgPageSetup::DrawPreview);
     connect(rbTwoPage, &TINIRadioButton::OnClick, this, &TDlgPageSetup::DrawPreview);
+    connect(cmbPaper, &QComboBox::currentIndexChanged, this, &TDlgPageSetup::DrawPreview);
     connect(Image1, &TClickImage::OnClick, this, &TDlgPageSetup::Image1Click);
     connect(Image3, &TClickImage::OnClick, this, &TDlgPageSetup::Image3Click);
     for (TTemplateEdit* edit : {txtPageHeader, txtPageFooter})
@@ -264,7 +277,14 @@ void TDlgPageSetup::FormCreate() {
     txtPageFooter->setText(built.Footer);
     rbTwoPage->SetChecked(built.TwoPage);
     if (!rbTwoPage->Checked()) rbOnePage->SetChecked(true);
+    // The paper a build prints on, whatever the letter case the file wrote it in.
+    const TPaper paper = PaperNamed(built.Paper).value_or(TPaper::Letter);
+    cmbPaper->SetText(PaperName(paper));
     DrawPreview();
+}
+
+TPaper TDlgPageSetup::Paper() const {
+    return PaperNamed(cmbPaper->Text()).value_or(TPaper::Letter);
 }
 
 TMarginsHundredths TDlgPageSetup::Margins() const {
@@ -276,14 +296,14 @@ void TDlgPageSetup::DrawPreview() {
     const bool portrait = rbOnePage->Checked();
     delete preview_;
     preview_ = new QLabel(GroupBox1);
-    const QRect place = MiniaturePlace(portrait);
+    const QRect place = MiniaturePlace(portrait, Paper());
     preview_->setGeometry(place);
 
     QImage image(place.size(), QImage::Format_RGB32);
     image.fill(Qt::white);
     {
         TVirtCanvas canvas;
-        RecordMiniature(canvas, portrait, Margins(), TFont(), TPen(), TBrush());
+        RecordMiniature(canvas, portrait, Margins(), TFont(), TPen(), TBrush(), Paper());
         TPainterTarget target(image);
         canvas.DrawToCanvas(target, true, 0, 0, false, 0, 0, nullptr);
     }

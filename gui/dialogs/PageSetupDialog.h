@@ -1,8 +1,11 @@
 #pragma once
 // "Vellix - Page Setup": one portrait page per sheet or two pages side by side on a landscape
-// sheet, the four margins in inches, and the header and footer templates, with a miniature
+// sheet, the paper, the four margins in inches, and the header and footer templates, with a
+// miniature
 // of the sheet beside the notebook that is drawn anew on every change of layout or margin
-// (PageMiniature.h), and how often the code's lines carry their number. When it opens, the
+// (PageMiniature.h) in the paper's proportions, and how often the code's lines carry their
+// number. The paper opens at what a build prints: a name the settings file gives that no
+// paper has shows, and is written back as, Letter. When it opens, the
 // bound controls load over the build's defaults (BuildDefaults.h), then the dialog reads the
 // layout, the templates and the margins itself; OK writes them (OptionDialog.h): the layout,
 // the templates and the line numbers through their bound controls, the margins in
@@ -26,6 +29,7 @@ namespace vellix {
 
 class TClickImage;
 class TDecimalSpinEdit;
+class TINIComboBox;
 class TINIRadioButton;
 class TINISpinEdit;
 class TTemplateEdit;
@@ -46,6 +50,7 @@ public:
     TINIRadioButton* rbTwoPage = nullptr;
     TClickImage* Image1 = nullptr;         // a portrait sheet
     TClickImage* Image3 = nullptr;         // a landscape sheet
+    TINIComboBox* cmbPaper = nullptr;      // Letter, A4, Legal, A3
     TINISpinEdit* seLineNumbers = nullptr; // every n-th line numbered, 0 for none
     // "Margins", in inches
     TDecimalSpinEdit* DSETop = nullptr;
@@ -68,6 +73,8 @@ public:
     QImage PreviewImage() const { return previewImage_; }
     // The margins as the miniature draws them and OK writes them.
     TMarginsHundredths Margins() const;
+    // The paper chosen.
+    TPaper Paper() const;
 
 public slots:
     void FormCreate();

@@ -185,6 +185,8 @@ void TdlgPrintOptions::MakeControls() {
                                        QStringLiteral("&Function Index"));
     chkIndexFileNames = Bound<TINICheckBox>(reportsPage_, kReports, "IndexFileNames",
                                             QStringLiteral("File &names in the function index"));
+    chkIndexCallers = Bound<TINICheckBox>(reportsPage_, kReports, "IndexCallers",
+                                          QStringLiteral("&Callers in the function index"));
 
     // The typing capacities of the design; texts read from the file are shown whole.
     LimitTyping(*txtCmtLimit, 1);
@@ -368,6 +370,12 @@ void TdlgPrintOptions::BuildReportsPage(QWidget& page) {
                        "its file behind it."),
         &page);
     fileNames->addWidget(indexFileNamesNote_);
+    fileNames->addSpacing(6);
+    fileNames->addWidget(chkIndexCallers);
+    indexCallersNote_ = WrappedLabel(
+        QStringLiteral("Each entry also lists the pages whose code names the procedure."),
+        &page);
+    fileNames->addWidget(indexCallersNote_);
     reports->addLayout(fileNames, row, 1);
     reports->setColumnStretch(1, 1);
 
@@ -428,6 +436,7 @@ void TdlgPrintOptions::SetTabOrder() {
                    INICheckBox1,
                    INICheckBox4,
                    chkIndexFileNames,
+                   chkIndexCallers,
                    cmdOK,
                    cmdCancel,
                    cmdHelp});
@@ -487,6 +496,8 @@ void TdlgPrintOptions::Button1Click() {
 void TdlgPrintOptions::INICheckBox4Click() {
     chkIndexFileNames->setEnabled(INICheckBox4->Checked());
     indexFileNamesNote_->setEnabled(INICheckBox4->Checked());
+    chkIndexCallers->setEnabled(INICheckBox4->Checked());
+    indexCallersNote_->setEnabled(INICheckBox4->Checked());
 }
 
 bool TdlgPrintOptions::CheckSettings() {

@@ -94,6 +94,7 @@ public:
     TINICheckBox* INICheckBox1 = nullptr; // table of contents
     TINICheckBox* INICheckBox4 = nullptr; // function index
     TINICheckBox* chkIndexFileNames = nullptr;
+    TINICheckBox* chkIndexCallers = nullptr;
 
 public slots:
     void FormCreate();
@@ -134,6 +135,7 @@ private:
     QWidget* shadeGroup_ = nullptr;
     QWidget* wrapGroup_ = nullptr;
     QWidget* indexFileNamesNote_ = nullptr; // greyed with its check box
+    QWidget* indexCallersNote_ = nullptr;
 };
 
 } // namespace vellix

@@ -298,7 +298,9 @@ void TfrmPreview::LayOutOnce() {
     store_->FreePreviewPictures();
     PageBox->viewport()->update();
 
-    const QSize page = store_->Landscape() ? LandscapeSize : PortraitSize;
+    // The listing's paper, at the screen's resolution.
+    const QSize page =
+        PageSizeAt100(store_->Landscape(), ResolutionX, ResolutionY, store_->Paper());
     if (seRows->value() == 0 || seCols->value() == 0) {
         seRows->setValue(0);
         seCols->setValue(0);

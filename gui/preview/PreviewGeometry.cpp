@@ -55,9 +55,9 @@ TZoomChoice ZoomPercent(int entry, const QString& typedText) {
     return {TZoomFit::None, std::clamp(typed, kTypedMin, kTypedMax)};
 }
 
-QSize PageSizeAt100(bool landscape, int dpiX, int dpiY) {
-    if (landscape) return QSize(dpiX * 11, R(dpiY * 8.5));
-    return QSize(R(dpiX * 8.5), dpiY * 11);
+QSize PageSizeAt100(bool landscape, int dpiX, int dpiY, TPaper paper) {
+    const QSizeF inches = PaperInches(paper, landscape);
+    return QSize(R(dpiX * inches.width()), R(dpiY * inches.height()));
 }
 
 TFitResult FitPage(int W, int H, int PW, int PH) {

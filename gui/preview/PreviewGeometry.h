@@ -2,8 +2,10 @@
 // The preview window's arithmetic as plain functions, so that a test can check it without a
 // display: what a zoom entry means, the cells of the page grid, how a page is fitted into a
 // cell, the shadow frame's width and where the status panels sit. All sizes are screen
-// pixels (the window's logical pixels); a page "at 100 percent" is the Letter page at the
+// pixels (the window's logical pixels); a page "at 100 percent" is the page's paper at the
 // screen's resolution. Nothing here owns anything.
+
+#include "platform/drawing/Paper.h"
 
 #include <optional>
 #include <QRect>
@@ -34,8 +36,9 @@ struct TZoomChoice {
 // other text draws at 50.
 TZoomChoice ZoomPercent(int entry, const QString& typedText = {});
 
-// The page's size at 100 percent on a screen of that resolution, in pixels per inch.
-QSize PageSizeAt100(bool landscape, int dpiX, int dpiY);
+// The page's size at 100 percent on a screen of that resolution, in pixels per inch, on
+// that paper.
+QSize PageSizeAt100(bool landscape, int dpiX, int dpiY, TPaper paper = TPaper::Letter);
 
 // How the page's proportions fit a cell of W x H: the excess of the cell over the page in
 // the direction that does not limit (EX across, EY down), and the percentage the page is

@@ -28,6 +28,8 @@ void TSystemPrinter::AbortDevice() {
 }
 
 TJobResult PrintWith(TPageStorage& store, QPrinter& printer, const TPrintSetup& setup) {
+    // The listing's paper, before the print dialog shows the printer's settings.
+    printer.setPageSize(PaperPageSize(store.Paper()));
     printer.setFullPage(true);
     printer.setCopyCount(1);
     TSystemPrinter device(printer);

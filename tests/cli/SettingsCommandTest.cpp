@@ -105,6 +105,10 @@ TEST(SettingsCommand, EveryDefaultWithoutASettingsFile) {
         {"CodePage", ""},
         {"IndexFileNames", false},
         {"FormDesigner", 0},
+        {"IndexCallers", false},
+        {"KeywordFont", arial},
+        {"StringFont", arial},
+        {"Paper", "Letter"},
         {"BracketGutter", 20},
         {"Orientation", "landscape"},
     };
@@ -189,8 +193,8 @@ TEST(SettingsCommand, TheFieldsInTheOrderOfTheRecord) {
                 "ProducedBy ClientName Watermark FileSep MarginLeft MarginTop MarginRight "
                 "MarginBottom HeaderFont FooterFont CodeFont FunctionsFont LoopLines "
                 "InlineEnable LineNumbersEvery RectIndent SkipObjectDecls AutoSize CharsCol "
-                "GlobalVarIndex CommentFont CodePage IndexFileNames FormDesigner BracketGutter "
-                "Orientation")
+                "GlobalVarIndex CommentFont CodePage IndexFileNames FormDesigner IndexCallers "
+                "KeywordFont StringFont Paper BracketGutter Orientation")
             .split(' ');
     EXPECT_EQ(keys, expected);
     EXPECT_TRUE(run.out.contains("  \"NLIPicture\": [true, false, false, false, false, false],\n"))

@@ -18,6 +18,7 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <map>
 #include <memory>
 #include <QFileInfo>
 #include <QProcess>
@@ -204,6 +205,37 @@ TEST(ListingPdf, EveryContentsAndIndexEntryLeadsToTheHeadItNames) {
     }
     EXPECT_EQ(contents, static_cast<int>(outline.Files().size()));
     EXPECT_EQ(index, procedures);
+}
+
+TEST(ListingPdf, EachCallerPageOfTheIndexLeadsToTheSheetOfThatPage) {
+    if (!test::HaveQpdf()) GTEST_SKIP() << "qpdf not installed";
+    test::ScratchDir dir;
+    const TBuiltJob built(kExample, dir.WriteFile("Vellix.INI", kReportsIni + "IndexCallers=1\n"));
+    const QString path = dir.Path("callers.pdf");
+    ASSERT_TRUE(DeliverListingPdf(*built.Engine, built.Job.JobTitle, path).Ok());
+    const test::TReadPdf pdf = test::ReadPdf(path);
+    EXPECT_EQ(pdf.Problems, "");
+    const TListingOutline& outline = built.Outline();
+
+    // The sheets the numbers name, and the sheets their links lead to, counted alike.
+    std::map<int, int> named, reached;
+    for (const auto& file : built.Job.Model->Files)
+        for (const TSourceProc& proc : file->Procs)
+            for (const int page : proc.CallerPages)
+                for (int sheet = 1; sheet <= built.Engine->PageStore->PageCount(); ++sheet) {
+                    const TSheetLabel label = outline.Sheet(sheet);
+                    if (label.Kind == TSheetKind::Code && page >= label.First &&
+                        page < label.First + label.Count)
+                        ++named[sheet];
+                }
+    ASSERT_GT(named.size(), 10u);
+    for (const test::TReadLink& link : pdf.Links) {
+        // An entry's link leads to its head; a page number's to the top of its sheet.
+        if (UnitsDown(link.TargetTop) != 0) continue;
+        EXPECT_EQ(outline.Sheet(link.Page).Kind, TSheetKind::Index);
+        ++reached[link.TargetPage];
+    }
+    EXPECT_EQ(reached, named);
 }
 
 TEST(ListingPdf, SheetsAreLabelledAndTheDocumentSaysWhatItIs) {

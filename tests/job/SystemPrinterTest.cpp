@@ -54,6 +54,29 @@ TEST(SystemPrinter, ThePagesAndCopiesChosenArePrintedCollated) {
     EXPECT_EQ(printer.copyCount(), 1) << "the routine prints the copies, not the printer";
 }
 
+TEST(SystemPrinter, ThePrinterIsAskedForTheListingsPaper) {
+    for (const TPaper paper : kPapers) {
+        SCOPED_TRACE(PaperName(paper).toStdString());
+        test::ScratchDir dir;
+        TPageStorage store;
+        ASSERT_TRUE(store.SetPaper(paper));
+        NumberedPages(store, 2);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.Path("out.pdf"));
+        // Whatever the printer held before.
+        printer.setPageSize(QPageSize(paper == TPaper::Letter ? QPageSize::A5 : QPageSize::Letter));
+        TPrintChoices wanted;
+        wanted.MaxPage = 2;
+        TPresetPrintDialog dialog(wanted);
+        TPrintSetup setup;
+        setup.Dialog = &dialog;
+        ASSERT_TRUE(PrintWith(store, printer, setup).Ok());
+        EXPECT_EQ(printer.pageLayout().pageSize().id(), PaperPageSize(paper).id());
+        EXPECT_EQ(SheetsOf(dir.Path("out.pdf")), (QStringList{"sheet1", "sheet2"}));
+    }
+}
+
 TEST(SystemPrinter, ANamedPrinterThatIsNotThereIsReported) {
     TPageStorage store;
     NumberedPages(store, 1);

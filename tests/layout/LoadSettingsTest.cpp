@@ -76,6 +76,7 @@ TEST(LoadSettings, EveryDefaultWithoutAFile) {
     EXPECT_EQ(s.CodePage, "");
     EXPECT_FALSE(s.IndexFileNames);
     EXPECT_EQ(s.FormDesigner, 0);
+    EXPECT_FALSE(s.IndexCallers);
     EXPECT_EQ(layout.BracketGutter, 6 * 3 + 2);
     EXPECT_TRUE(layout.Landscape);
     EXPECT_FALSE(IsImageRegistered("NEXTLINE_1"));
@@ -266,10 +267,11 @@ TEST(LoadSettings, TheCommentFontFollowsTheCodeFontKeyByKey) {
 
 TEST(LoadSettings, TheExtrasAreReadFromTheirKeys) {
     const TPrintSettings s = LoadFrom("[PAGELAYOUT]\nLineNumbersEvery=5\n[GENERAL]\n"
-                                      "codepage=932\nformdesigner=2\n[Reports]\nIndexFileNames=1\n")
+                                      "codepage=932\nformdesigner=2\n[Reports]\nIndexFileNames=1\nindexcallers=1\n")
                                  .settings;
     EXPECT_EQ(s.LineNumbersEvery, 5);
     EXPECT_EQ(s.CodePage, "932");
     EXPECT_TRUE(s.IndexFileNames);
     EXPECT_EQ(s.FormDesigner, 2);
+    EXPECT_TRUE(s.IndexCallers);
 }

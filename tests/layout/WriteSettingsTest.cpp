@@ -92,7 +92,11 @@ TPrintSettings Unusual() {
         ++n;
         switch (row.Kind) {
         case TSettingKind::Text:
-            SettingField<QString>(s, row) = QString("%1 = \"%f\" é ; [%2]").arg(row.Field).arg(n);
+            // The paper is read by its name: any other text reads as Letter.
+            SettingField<QString>(s, row) =
+                QLatin1String(row.Field) == u"Paper"
+                    ? QStringLiteral("A3")
+                    : QString("%1 = \"%f\" é ; [%2]").arg(row.Field).arg(n);
             break;
         case TSettingKind::Bool:
         case TSettingKind::Bracket:

@@ -50,6 +50,37 @@ TEST(PageStorage, OrientationChangesOnlyWhileThePageIsEmpty) {
     EXPECT_EQ(store.CurrentCanvas().PageRect(), (TRect{0, 0, 816, 1056}));
 }
 
+TEST(PageStorage, ThePaperSetsThePageSizeWhileThePageIsEmptyAndPagesAddedKeepIt) {
+    const struct {
+        TPaper paper;
+        TSize landscape;
+    } cases[] = {{TPaper::Letter, {1056, 816}},
+                 {TPaper::A4, {1123, 794}},
+                 {TPaper::Legal, {1344, 816}},
+                 {TPaper::A3, {1587, 1123}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(PaperName(c.paper).toStdString());
+        TPageStorage store;
+        ASSERT_TRUE(store.SetPaper(c.paper));
+        EXPECT_EQ(store.Paper(), c.paper);
+        EXPECT_EQ(store.CurrentCanvas().PageRect(),
+                  (TRect{0, 0, c.landscape.Width, c.landscape.Height}));
+        ASSERT_TRUE(store.SetOrientation(false));
+        const TSize portrait{c.landscape.Height, c.landscape.Width};
+        EXPECT_EQ((TSize{store.Page(1)->Width, store.Page(1)->Height}), portrait);
+        EXPECT_EQ(TPageStorage::PageSize(false, c.paper), portrait);
+        store.InitPage(nullptr, TPen{}, nullptr);
+        store.TextOut(1, 1, "x");
+        EXPECT_FALSE(store.SetPaper(c.paper == TPaper::A4 ? TPaper::A3 : TPaper::A4))
+            << "refused once the page has records";
+        store.AddPage();
+        const TPageNode& added = *store.Page(2);
+        EXPECT_EQ(added.Paper, c.paper);
+        EXPECT_EQ((TSize{added.Width, added.Height}), portrait);
+        EXPECT_EQ(added.Canvas->PageRect(), (TRect{0, 0, portrait.Width, portrait.Height}));
+    }
+}
+
 TEST(PageStorage, InitPageSetsThePageUpAtItsOwnSize) {
     TPageStorage store;
     store.SetOrientation(false);

@@ -7,7 +7,10 @@
 #include "platform/drawing/TextMeasure.h"
 #include "TestSupport.h"
 
+#include <climits>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <map>
 #include <optional>
 #include <set>
 
@@ -173,7 +176,7 @@ TSourceMgt ModelWithFilePages(const std::vector<int>& pages) {
 
 TEST(Reports, ContentsPageNumbersOfAnyWidthStayInsideTheirColumn) {
     const struct {
-        int files; // 3 take one column, 30 two
+        int files; // 3 take one column; 30 two on a landscape page, 60 on a portrait one
         int firstPage;
         const char* why;
     } cases[] = {
@@ -238,6 +241,71 @@ TEST(Reports, ContentsNumbersOfThreeDigitsKeepTheirPlace) {
         EXPECT_EQ(t->X1, centre - static_cast<int>(std::lrint(
                                       MeasureTextWidth(entryFont, QString(number)) / 2.0)))
             << number;
+    }
+}
+
+TEST(Reports, ContentsLeadersEndBeforeTheirNumbersWhateverTheirWidth) {
+    // Leaders all start behind the widest name, so a long name with a wide number leaves a
+    // leader no room: it must then stop short of the number, never run back under it.
+    const struct {
+        int files; // 3 take one column; 30 two on a landscape page, 60 on a portrait one
+        bool twoPage;
+        int nameLength;
+    } layouts[] = {
+        {3, true, 8},  {30, true, 8},  {3, false, 8},  {60, false, 8},
+        {3, true, 40}, {30, true, 26}, {3, false, 40}, {60, false, 21},
+    };
+    for (int digits = 1; digits <= 5; ++digits) {
+        for (const auto& c : layouts) {
+            SCOPED_TRACE(testing::Message() << digits << " digits, " << c.files << " files, "
+                                            << (c.twoPage ? "two pages" : "one page")
+                                            << ", names of " << c.nameLength);
+            const int first = digits == 1 ? 1 : static_cast<int>(std::pow(10, digits - 1)) + 2;
+            std::vector<int> pages;
+            for (int i = 0; i < c.files; ++i)
+                pages.push_back(digits == 1 ? 1 + i % 9 : first + i);
+            TSourceMgt model = ModelWithFilePages(pages);
+            for (auto& file : model.Files)
+                file->FileName = QString(c.nameLength, 'M');
+            auto engine = test::NewEngine(c.twoPage ? "" : "[PAGELAYOUT]\nTwoPage=0\n");
+            engine->ConvertMargins();
+            DrawTableOfContents(*engine->PageStore, engine->Settings, engine->PageBox(), model, 1,
+                                1, engine->Settings.HeaderFont);
+            // Each number's left edge by the row it stands on; a row's leader is the line
+            // drawn at the row's foot, left of its number.
+            const auto records = test::RecordsOn(*engine, 1);
+            std::map<int, std::vector<int>> numbersByRow;
+            for (const auto& r : records) {
+                bool isNumber = false;
+                if (r.Kind == TRecordKind::TextOut) r.Text.toInt(&isNumber);
+                if (isNumber) numbersByRow[r.Y1].push_back(r.X1);
+            }
+            ASSERT_FALSE(numbersByRow.empty());
+            const int l = 19; // the entries' height: the header font 4 points larger
+            int leaders = 0;
+            for (size_t i = 0; i + 1 < records.size(); ++i) {
+                const auto& from = records[i];
+                const auto& to = records[i + 1];
+                if (from.Kind != TRecordKind::MoveTo || to.Kind != TRecordKind::LineTo ||
+                    from.Y1 != to.Y1)
+                    continue;
+                const auto row = numbersByRow.find(from.Y1 - l);
+                if (row == numbersByRow.end()) continue;
+                ++leaders;
+                const int right = std::max(from.X1, to.X1);
+                // The number of the column the leader is in: the nearest to its right.
+                int numberLeft = INT_MAX;
+                for (int x : row->second)
+                    if (x > std::min(from.X1, to.X1)) numberLeft = std::min(numberLeft, x);
+                ASSERT_NE(numberLeft, INT_MAX) << "a leader right of every number of its row";
+                EXPECT_LT(right, numberLeft)
+                    << "the leader at y " << from.Y1 << " reaches the number at " << numberLeft;
+                EXPECT_LT(from.X1, to.X1) << "a leader runs from the name to the number";
+            }
+            if (c.nameLength == 8) {
+                EXPECT_EQ(leaders, c.files) << "short names all get leaders";
+            }
+        }
     }
 }
 

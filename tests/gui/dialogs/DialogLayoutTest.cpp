@@ -99,8 +99,8 @@ const QByteArray kFullFile =
     "COMMENT DELIMITER=#\nNextLineInd=>>>>>\nNLIPicture0=1\nCodePage=950\nFormDesigner=2\n"
     "[PROJECT INFO]\nProject Name=General Ledger and Accounts Receivable\n"
     "Watermark=CONFIDENTIAL - DO NOT DISTRIBUTE\n"
-    "[REPORTS]\nTitlePage=1\nTOC=1\nFunctionIndex=1\nIndexFileNames=1\n"
-    "[PAGELAYOUT]\nTwoPage=0\nHeader=%f - %s - %d - %p\nFooter=Page %p of %n\n"
+    "[REPORTS]\nTitlePage=1\nTOC=1\nFunctionIndex=1\nIndexFileNames=1\nIndexCallers=1\n"
+    "[PAGELAYOUT]\nTwoPage=0\nPaper=A4\nHeader=%f - %s - %d - %p\nFooter=Page %p of %n\n"
     "linenumbersevery=100\n"
     "[MARGINS]\nTOP=100\nBOTTOM=100\nLEFT=75\nRIGHT=200\n";
 

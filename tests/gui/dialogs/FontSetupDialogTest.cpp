@@ -1,6 +1,6 @@
 // The font setup dialog and its font dialog: the samples it opens with, the fonts the main
-// window gives it, changing one, the comment font that follows the code font, and what OK
-// writes.
+// window gives it, changing one, the comment, keyword and string fonts that follow the code
+// font, and what OK writes.
 
 #include "gui/dialogs/FontSetupDialog.h"
 
@@ -66,8 +66,11 @@ TEST(FontSetup, OpensWithReadOnlySamplesOfTheDesignFonts) {
     EXPECT_EQ(dialog.txtFooterFont->text(), "Page 1");
     EXPECT_EQ(dialog.txtFontHeader->text(), " Sub Name - " + ShortDateText());
     EXPECT_EQ(dialog.txtCommentFont->text(), "' Comments");
-    for (TFontSample* sample : {dialog.txtCodeFont, dialog.txtFunctionFont, dialog.txtFontHeader,
-                                dialog.txtFooterFont, dialog.txtCommentFont}) {
+    EXPECT_EQ(dialog.txtKeywordFont->text(), "If ... Then");
+    EXPECT_EQ(dialog.txtStringFont->text(), "\"Strings\"");
+    for (TFontSample* sample :
+         {dialog.txtCodeFont, dialog.txtFunctionFont, dialog.txtFontHeader, dialog.txtFooterFont,
+          dialog.txtCommentFont, dialog.txtKeywordFont, dialog.txtStringFont}) {
         EXPECT_TRUE(sample->isReadOnly());
         EXPECT_EQ(sample->size(), QSize(200, 36));
         EXPECT_EQ(sample->toolTip(), "Double-click to change");
@@ -79,6 +82,8 @@ TEST(FontSetup, OpensWithReadOnlySamplesOfTheDesignFonts) {
     EXPECT_TRUE(dialog.txtFontHeader->EditFont().Style.Bold);
     EXPECT_EQ(dialog.txtFooterFont->EditFont().Height(), -11);
     EXPECT_EQ(dialog.txtCommentFont->EditFont(), dialog.txtCodeFont->EditFont());
+    EXPECT_EQ(dialog.txtKeywordFont->EditFont(), dialog.txtCodeFont->EditFont());
+    EXPECT_EQ(dialog.txtStringFont->EditFont(), dialog.txtCodeFont->EditFont());
     EXPECT_EQ(file.Bytes(), QByteArray()) << "the dialog does not read or write on opening";
 }
 
@@ -245,4 +250,72 @@ TEST(FontSetup, ACommentFontChosenApartNoLongerFollowsTheCodeFont) {
     AnswerFontDialog([](TFontChooser& chooser) { chooser.seSize->setValue(8); });
     dialog.txtFontDblClick(dialog.txtCodeFont);
     EXPECT_EQ(dialog.txtCommentFont->EditFont(), comment);
+}
+
+// The keyword and string fonts are off until chosen: OK leaves their sections out while they
+// are the code font and were when the dialog opened; one chosen apart, or one that was apart
+// and is made the code font again, is written.
+TEST(FontSetup, KeywordAndStringFontsAreWrittenOnlyOnceChosen) {
+    const auto boldNavy = [](TFontChooser& chooser) {
+        chooser.chkBold->setChecked(true);
+        chooser.SetChosenColor(0x800000);
+    };
+    const auto codeFont = [](TFontChooser& chooser) {
+        chooser.chkBold->setChecked(false);
+        chooser.SetChosenColor(kBlack);
+    };
+    struct Case {
+        const char* contents;
+        std::function<TFontSample*(TdlgFontSetup&)> sample; // chosen for, none: nothing chosen
+        std::function<void(TFontChooser&)> choose;
+        bool written;
+        bool bold; // a build then draws those parts bold
+    };
+    const auto keywords = [](TdlgFontSetup& d) { return d.txtKeywordFont; };
+    const auto strings = [](TdlgFontSetup& d) { return d.txtStringFont; };
+    const Case cases[] = {
+        {"", nullptr, nullptr, false, false},
+        {"[Code]\nTSize=9\n", nullptr, nullptr, false, false},
+        {"", keywords, boldNavy, true, true},
+        {"", strings, boldNavy, true, true},
+        {"[keyword]\nTypeBold=1\n", nullptr, nullptr, true, true},
+        {"[keyword]\nTypeBold=1\n", keywords, codeFont, true, false},
+    };
+    for (const Case& c : cases) {
+        SettingsFile file(c.contents);
+        TPrintSettings loaded;
+        LoadSettings(loaded, file.Path());
+        TdlgFontSetup dialog(file.Path());
+        dialog.SetSampleFonts(loaded);
+        TFontSample* sample = c.sample ? c.sample(dialog) : dialog.txtKeywordFont;
+        if (c.sample) {
+            AnswerFontDialog(c.choose);
+            dialog.txtFontDblClick(sample);
+        }
+        dialog.cmdOKClick();
+        ASSERT_TRUE(dialog.Accepted);
+        const QString section = sample == dialog.txtKeywordFont ? "keyword" : "string";
+        bool written = false;
+        for (const auto& [name, key] : test::NamesIn(file.Bytes()))
+            written = written || name == section;
+        EXPECT_EQ(written, c.written) << c.contents << " " << section.toStdString();
+        TPrintSettings again;
+        LoadSettings(again, file.Path());
+        const TFont& printed = section == u"keyword" ? again.KeywordFont : again.StringFont;
+        EXPECT_EQ(printed.Style.Bold, c.bold) << c.contents;
+        EXPECT_EQ(printed == again.CodeFont, !c.bold) << c.contents;
+    }
+}
+
+TEST(FontSetup, KeywordAndStringFontsFollowACodeFontChosenWhileTheyAreIt) {
+    SettingsFile file("[string]\nTypeColor=128\n");
+    TPrintSettings loaded;
+    LoadSettings(loaded, file.Path());
+    TdlgFontSetup dialog(file.Path());
+    dialog.SetSampleFonts(loaded);
+    const TFont stringBefore = dialog.txtStringFont->EditFont();
+    AnswerFontDialog([](TFontChooser& chooser) { chooser.seSize->setValue(12); });
+    dialog.txtFontDblClick(dialog.txtCodeFont);
+    EXPECT_EQ(dialog.txtKeywordFont->EditFont(), dialog.txtCodeFont->EditFont());
+    EXPECT_EQ(dialog.txtStringFont->EditFont(), stringBefore) << "a font of its own stays";
 }

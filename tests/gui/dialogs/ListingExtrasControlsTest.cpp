@@ -1,8 +1,8 @@
 // The controls of the listing extras (line numbers, the comment font, the code page of the
-// sources, file names in the function index, what a form's designer block prints as) in the
-// three option dialogs: each shows what the settings file holds, writes back what the user
-// changed it to, and, for a file without its key, opens at what a build prints, so that OK
-// changes nothing of the listing.
+// sources, file names and callers in the function index, what a form's designer block prints
+// as) in the three option dialogs: each shows what the settings file holds, writes back what
+// the user changed it to, and, for a file without its key, opens at what a build prints, so
+// that OK changes nothing of the listing.
 
 #include "DialogTestSupport.h"
 #include "gui/controls/ini/IniButtons.h"
@@ -131,6 +131,12 @@ const ExtraControl kExtras[] = {
      "[GENERAL]\nFormDesigner=2\n", "Control tree", "Print",
      [](TOptionDialog& d) { Options(d).cmbFormDesigner->setCurrentIndex(1); }, "GENERAL",
      "FormDesigner", "1", "1"},
+    {"callers in the index", OpenOptions,
+     [](TOptionDialog& d) { return Described(*Options(d).chkIndexCallers); },
+     [](const TPrintSettings& s) { return Flag(s.IndexCallers); },
+     "[REPORTS]\nFunctionIndex=1\n", "unchecked", "unchecked",
+     [](TOptionDialog& d) { Options(d).chkIndexCallers->click(); }, "REPORTS", "IndexCallers", "1",
+     "1"},
 };
 
 } // namespace

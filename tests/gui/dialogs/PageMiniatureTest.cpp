@@ -5,6 +5,7 @@
 
 #include "render/VirtCanvas.h"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 using namespace vellix;
@@ -92,6 +93,34 @@ TEST(PageMiniature, ThePictureSitsInThePreviewBoxByOrientation) {
     EXPECT_EQ(MiniaturePlace(false), QRect(18, 40, 185, 143));
     EXPECT_EQ(MiniatureSheet(true), (TSize{850, 1100}));
     EXPECT_EQ(MiniatureSheet(false), (TSize{1100, 850}));
+}
+
+TEST(PageMiniature, EveryPaperInHundredthsOfAnInchItsLongSideOf185AtTheSameCentre) {
+    const struct {
+        TPaper paper;
+        TSize portrait;
+        int shortSide;
+    } cases[] = {
+        {TPaper::Letter, {850, 1100}, 143},
+        {TPaper::A4, {827, 1169}, 131},
+        {TPaper::Legal, {850, 1400}, 112},
+        {TPaper::A3, {1169, 1654}, 131},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(PaperName(c.paper).toStdString());
+        EXPECT_EQ(MiniatureSheet(true, c.paper), c.portrait);
+        EXPECT_EQ(MiniatureSheet(false, c.paper), (TSize{c.portrait.Height, c.portrait.Width}));
+        const QRect upright = MiniaturePlace(true, c.paper);
+        const QRect across = MiniaturePlace(false, c.paper);
+        EXPECT_EQ(upright.size(), QSize(c.shortSide, 185));
+        EXPECT_EQ(across.size(), QSize(185, c.shortSide));
+        EXPECT_LE(std::abs(upright.center().x() - MiniaturePlace(true).center().x()), 1);
+        EXPECT_LE(std::abs(across.center().y() - MiniaturePlace(false).center().y()), 1);
+        // The text area is the sheet less its margins, whatever the paper.
+        TVirtCanvas canvas;
+        RecordMiniature(canvas, true, {50, 50, 50, 50}, TFont(), TPen(), TBrush(), c.paper);
+        EXPECT_EQ(canvas.PageRect(), (TRect{0, 0, c.portrait.Width, c.portrait.Height}));
+    }
 }
 
 TEST(PageMiniature, InchesBecomeHundredthsRoundedHalfToEven) {

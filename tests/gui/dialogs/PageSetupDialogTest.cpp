@@ -6,10 +6,12 @@
 #include "DialogTestSupport.h"
 #include "gui/controls/ini/DecimalSpinEdit.h"
 #include "gui/controls/ini/IniButtons.h"
+#include "gui/controls/ini/IniLists.h"
 #include "gui/controls/ini/IniSpinEdit.h"
 #include "gui/controls/ini/SettingsFileFixture.h"
 #include "gui/dialogs/DialogParts.h"
 #include "gui/dialogs/TemplateEdit.h"
+#include "layout/LoadSettings.h"
 
 #include <gtest/gtest.h>
 #include <QGroupBox>
@@ -110,8 +112,52 @@ TEST(PageSetup, OkWritesTheLayoutTheTemplatesAndTheMarginsInTheirOrder) {
     dialog.DSETop->SetValue(1.0f);
     dialog.cmdOKClick();
     EXPECT_EQ(file.Bytes(), "[PAGELAYOUT]\nOnePage=1\nTwoPage=0\nHeader=Unknown Identifier\nFooter=%p\n"
-                            "linenumbersevery=0\n"
+                            "Paper=Letter\nlinenumbersevery=0\n"
                             "\n[MARGINS]\nLEFT=50\nTOP=100\nRIGHT=50\nBOTTOM=50\n");
+}
+
+TEST(PageSetup, ThePaperOpensAtWhatABuildPrintsAndOkWritesItsName) {
+    const struct {
+        const char* contents;
+        const char* shown;
+    } cases[] = {
+        {"", "Letter"},
+        {"[PAGELAYOUT]\nPaper=A4\n", "A4"},
+        {"[pagelayout]\npaper=legal\n", "Legal"},
+        {"[PAGELAYOUT]\nPaper=A5\n", "Letter"}, // no such paper: a build prints Letter
+    };
+    for (const auto& c : cases) {
+        SettingsFile file(c.contents);
+        TDlgPageSetup dialog(file.Path());
+        EXPECT_EQ(dialog.cmbPaper->Text(), c.shown) << c.contents;
+        dialog.cmdOKClick();
+        EXPECT_EQ(file.Value(QStringLiteral("PAGELAYOUT"), QStringLiteral("Paper")), c.shown)
+            << c.contents;
+    }
+}
+
+TEST(PageSetup, TheMiniatureTakesThePapersProportions) {
+    SettingsFile file("[PAGELAYOUT]\nTwoPage=0\n");
+    TDlgPageSetup dialog(file.Path());
+    ASSERT_EQ(dialog.PreviewPicture()->geometry(), MiniaturePlace(true, TPaper::Letter));
+    for (const TPaper paper : kPapers) {
+        dialog.cmbPaper->SetText(PaperName(paper));
+        EXPECT_EQ(dialog.Paper(), paper);
+        for (const bool portrait : {true, false}) {
+            (portrait ? dialog.rbOnePage : dialog.rbTwoPage)->click();
+            SCOPED_TRACE(PaperName(paper).toStdString() + (portrait ? " portrait" : " landscape"));
+            const QRect place = dialog.PreviewPicture()->geometry();
+            EXPECT_EQ(place, MiniaturePlace(portrait, paper));
+            const QSizeF inches = PaperInches(paper, !portrait);
+            EXPECT_NEAR(static_cast<double>(place.width()) / place.height(),
+                        inches.width() / inches.height(), 0.01);
+        }
+    }
+    dialog.cmbPaper->SetText(QStringLiteral("A3"));
+    dialog.cmdOKClick();
+    TPrintSettings printed;
+    LoadSettings(printed, file.Path());
+    EXPECT_EQ(printed.Paper, "A3");
 }
 
 TEST(PageSetup, TheLineNumbersCountFromOffToAHundredLines) {

@@ -325,35 +325,44 @@ TEST(PrintOptions, TheOkButtonHoldsTheFocusWhenTheDialogOpens) {
     EXPECT_TRUE(dialog.cmdOK->isDefault());
 }
 
-TEST(PrintOptions, FileNamesInTheIndexCanBeChangedOnlyWhileTheFunctionIndexIsChecked) {
+TEST(PrintOptions, TheIndexExtrasCanBeChangedOnlyWhileTheFunctionIndexIsChecked) {
     struct Case {
         const char* contents;
         bool index;     // "Function Index" as opened
         bool fileNames; // "File names in the function index" as opened
+        bool callers;   // "Callers in the function index" as opened
     };
     const Case cases[] = {
-        {"", false, false},
-        {"[REPORTS]\nFunctionIndex=1\n", true, false},
-        {"[REPORTS]\nFunctionIndex=1\nIndexFileNames=1\n", true, true},
-        // Kept while it cannot be changed, and written back as it was.
-        {"[REPORTS]\nFunctionIndex=0\nIndexFileNames=1\n", false, true},
+        {"", false, false, false},
+        {"[REPORTS]\nFunctionIndex=1\n", true, false, false},
+        {"[REPORTS]\nFunctionIndex=1\nIndexFileNames=1\n", true, true, false},
+        {"[REPORTS]\nFunctionIndex=1\nIndexCallers=1\n", true, false, true},
+        // Kept while they cannot be changed, and written back as they were.
+        {"[REPORTS]\nFunctionIndex=0\nIndexFileNames=1\nIndexCallers=1\n", false, true, true},
     };
     for (const Case& c : cases) {
         SettingsFile file(c.contents);
         TdlgPrintOptions dialog(file.Path());
         EXPECT_EQ(dialog.INICheckBox4->Checked(), c.index) << c.contents;
         EXPECT_EQ(dialog.chkIndexFileNames->Checked(), c.fileNames) << c.contents;
+        EXPECT_EQ(dialog.chkIndexCallers->Checked(), c.callers) << c.contents;
         EXPECT_EQ(dialog.chkIndexFileNames->isEnabled(), c.index) << c.contents;
+        EXPECT_EQ(dialog.chkIndexCallers->isEnabled(), c.index) << c.contents;
         for (bool index : {!c.index, c.index}) {
             dialog.INICheckBox4->click();
             EXPECT_EQ(dialog.INICheckBox4->Checked(), index);
             EXPECT_EQ(dialog.chkIndexFileNames->isEnabled(), index) << c.contents;
+            EXPECT_EQ(dialog.chkIndexCallers->isEnabled(), index) << c.contents;
         }
         EXPECT_EQ(dialog.chkIndexFileNames->Checked(), c.fileNames)
             << "clicking the index leaves it";
+        EXPECT_EQ(dialog.chkIndexCallers->Checked(), c.callers) << "clicking the index leaves it";
         dialog.cmdOKClick();
         EXPECT_EQ(file.Value(QStringLiteral("REPORTS"), QStringLiteral("IndexFileNames")),
                   c.fileNames ? "1" : "0")
+            << c.contents;
+        EXPECT_EQ(file.Value(QStringLiteral("REPORTS"), QStringLiteral("IndexCallers")),
+                  c.callers ? "1" : "0")
             << c.contents;
     }
 }

@@ -60,6 +60,22 @@ TEST(PageSizeAt100, IsTheLetterPageAtTheScreensResolutionRoundedHalvesToEven) {
     EXPECT_EQ(PageSizeAt100(true, 120, 101), QSize(1320, 858));
 }
 
+TEST(PageSizeAt100, FollowsThePaper) {
+    const struct {
+        TPaper paper;
+        bool landscape;
+        int dpi;
+        QSize size;
+    } cases[] = {
+        {TPaper::A4, true, 96, {1123, 794}},     {TPaper::A4, false, 96, {794, 1123}},
+        {TPaper::Legal, false, 96, {816, 1344}}, {TPaper::A3, true, 96, {1587, 1123}},
+        {TPaper::A4, false, 120, {992, 1403}},   {TPaper::Letter, true, 96, kLandscape},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PageSizeAt100(c.landscape, c.dpi, c.dpi, c.paper), c.size)
+            << PaperName(c.paper).toStdString() << " " << c.landscape << " " << c.dpi;
+}
+
 TEST(FitPage, CentresAcrossWhenTheHeightLimitsAndDownWhenTheWidthDoes) {
     const struct {
         int W, H;

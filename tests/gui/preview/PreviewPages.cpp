@@ -7,8 +7,9 @@
 
 namespace vellix::test {
 
-std::unique_ptr<TPageStorage> NumberedPages(int pages, bool landscape) {
+std::unique_ptr<TPageStorage> NumberedPages(int pages, bool landscape, TPaper paper) {
     auto store = std::make_unique<TPageStorage>();
+    store->SetPaper(paper);
     store->SetOrientation(landscape);
     const TFont body(QStringLiteral("arial"), 10);
     store->InitPage(&body, TPen{}, nullptr);

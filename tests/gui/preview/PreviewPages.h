@@ -12,7 +12,8 @@
 namespace vellix::test {
 
 // A store of `pages` pages, each with a frame, its number in large text and a few lines.
-std::unique_ptr<TPageStorage> NumberedPages(int pages, bool landscape = true);
+std::unique_ptr<TPageStorage> NumberedPages(int pages, bool landscape = true,
+                                            TPaper paper = TPaper::Letter);
 
 // modData.bas of the Ledger example laid out with the example's own settings: two pages to
 // a landscape sheet, a title page, shade bands and a watermark.

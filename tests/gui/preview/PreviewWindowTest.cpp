@@ -10,6 +10,7 @@
 #include "render/PageExport.h"
 #include "TestSupport.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QComboBox>
@@ -147,6 +148,19 @@ TEST_F(PreviewWindow, TwoHundredPercentDrawsThePageAtOneHundredAndThirty) {
     EXPECT_EQ(window->ZoomEntry(), 0);
     EXPECT_GT(window->PageBox->widget()->width(), window->PageBoxSize().width())
         << "the page box scrolls";
+}
+
+TEST_F(PreviewWindow, APageIsShownAtItsPapersSize) {
+    for (const TPaper paper : kPapers) {
+        SCOPED_TRACE(PaperName(paper).toStdString());
+        Show(test::NumberedPages(3, true, paper), {900, 700});
+        window->cmbZoomTyped(QStringLiteral("50%"));
+        ASSERT_EQ(Pictures().size(), 1);
+        const QSize page = PageSizeAt100(true, window->ResolutionX, window->ResolutionY, paper);
+        EXPECT_EQ(Pictures().front()->size(),
+                  QSize(static_cast<int>(std::lrint(page.width() / 2.0)) - kPreviewGap,
+                        static_cast<int>(std::lrint(page.height() / 2.0)) - kPreviewGap));
+    }
 }
 
 TEST_F(PreviewWindow, RowsSetToZeroSetsColumnsToZeroAndTheZoomListDecides) {
