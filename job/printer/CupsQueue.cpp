@@ -21,6 +21,12 @@ QStringList SpoolerOptions(const QStringList& namesAndValues) {
     return kept;
 }
 
+QStringList ListingJobOptions(const QStringList& chosen, TPaper paper) {
+    QStringList options = SpoolerOptions(chosen);
+    options << QStringLiteral("media") << PaperName(paper);
+    return options;
+}
+
 TJobResult CheckQueue(const QString& printer) {
     if (printer.isEmpty()) {
         if (cupsGetDefault()) return {};
@@ -47,7 +53,7 @@ TJobResult SubmitToCups(const QString& printer, const QString& pdf, const QStrin
                                    QStringLiteral("No printer is set up on this system"));
     cups_option_t* list = nullptr;
     int count = 0;
-    const QStringList kept = SpoolerOptions(options);
+    const QStringList& kept = options;
     for (qsizetype i = 0; i + 1 < kept.size(); i += 2)
         count = cupsAddOption(kept[i].toUtf8().constData(), kept[i + 1].toUtf8().constData(), count,
                               &list);

@@ -3,6 +3,7 @@
 // a job that is aborted or fails on the way never reaches the queue and nothing comes out.
 
 #include "job/JobResult.h"
+#include "platform/drawing/Paper.h"
 
 #include <QString>
 #include <QStringList>
@@ -16,6 +17,11 @@ bool IsRoutinesOwnOption(const QString& name);
 
 // Drops those from a list of option names and values in turn.
 QStringList SpoolerOptions(const QStringList& namesAndValues);
+
+// What a listing's job asks of the spooler: the dialog's choices less the routine's own, and
+// the listing's paper, so that the printer takes that paper instead of scaling the sheets
+// onto whatever it holds.
+QStringList ListingJobOptions(const QStringList& chosen, TPaper paper);
 
 // Whether the queue of that name (the default queue when empty) is known to CUPS.
 TJobResult CheckQueue(const QString& printer);

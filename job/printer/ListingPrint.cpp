@@ -1,7 +1,9 @@
 #include "job/printer/ListingPrint.h"
 
+#include "job/Deliver.h"
 #include "job/ListingPdfPrinter.h"
 #include "job/printer/CupsQueue.h"
+#include "job/printer/SystemPrinter.h"
 #include "layout/SourceCodePrint.h"
 #include "platform/files/ReplaceFile.h"
 
@@ -12,25 +14,6 @@
 
 namespace vellix {
 
-namespace {
-
-TJobResult Outcome(const TPrintResult& result) {
-    switch (result.Outcome) {
-    case TPrintOutcome::Printed:
-    case TPrintOutcome::Cancelled:
-    case TPrintOutcome::Aborted:
-        return {};
-    case TPrintOutcome::Refused:
-        return TJobResult::Failure(TJobError::EmptyRange, result.Error);
-    case TPrintOutcome::CannotBegin:
-    case TPrintOutcome::Failed:
-        break;
-    }
-    return TJobResult::Failure(TJobError::Printer, result.Error);
-}
-
-} // namespace
-
 TJobResult PrintListing(TSourceCodePrint& engine, const QString& jobTitle,
                         const TPrintSetup& setup, const std::function<TPrintTarget()>& target) {
     TPrintTarget where;
@@ -40,6 +23,11 @@ TJobResult PrintListing(TSourceCodePrint& engine, const QString& jobTitle,
     TListingPdfPrinter printer(engine, jobTitle, [&](QString& why) -> QString {
         where = target();
         if (!where.File.isEmpty()) {
+            // The source itself typed as the output file would be lost under the PDF.
+            if (const TJobResult same = CheckOutputIsNotInput(where.File, jobTitle); !same.Ok()) {
+                why = same.Message();
+                return {};
+            }
             replacement = std::make_unique<TFileReplacement>(where.File);
             if (!replacement->IsOpen())
                 why = QStringLiteral("Unable to write to %1: %2")
@@ -56,14 +44,15 @@ TJobResult PrintListing(TSourceCodePrint& engine, const QString& jobTitle,
         return spool->fileName();
     });
     const TPrintResult result = PrintPages(*engine.PageStore, printer, setup);
-    if (result.Outcome != TPrintOutcome::Printed) return Outcome(result);
+    if (result.Outcome != TPrintOutcome::Printed) return JobResultOf(result);
     if (replacement) {
         if (replacement->Commit()) return {};
         return TJobResult::Failure(
             TJobError::CannotWrite,
             QStringLiteral("Unable to write to %1: %2").arg(where.File, replacement->Reason()));
     }
-    return SubmitToCups(where.Printer, printer.Path(), setup.Title, where.Options);
+    return SubmitToCups(where.Printer, printer.Path(), setup.Title,
+                        ListingJobOptions(where.Options, engine.PageStore->Paper()));
 }
 
 TJobResult PrintListingOnPrinter(TSourceCodePrint& engine, const QString& jobTitle,

@@ -33,7 +33,10 @@ TJobResult PrintWith(TPageStorage& store, QPrinter& printer, const TPrintSetup& 
     printer.setFullPage(true);
     printer.setCopyCount(1);
     TSystemPrinter device(printer);
-    const TPrintResult result = PrintPages(store, device, setup);
+    return JobResultOf(PrintPages(store, device, setup));
+}
+
+TJobResult JobResultOf(const TPrintResult& result) {
     switch (result.Outcome) {
     case TPrintOutcome::Printed:
     case TPrintOutcome::Cancelled:
@@ -43,7 +46,7 @@ TJobResult PrintWith(TPageStorage& store, QPrinter& printer, const TPrintSetup& 
         return TJobResult::Failure(TJobError::EmptyRange, result.Error);
     case TPrintOutcome::CannotBegin:
     case TPrintOutcome::Failed:
-        return Fail(result.Error);
+        break;
     }
     return Fail(result.Error);
 }

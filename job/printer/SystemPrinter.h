@@ -33,6 +33,11 @@ private:
     QPrinter& printer_;
 };
 
+// What a print job reports to the front ends: a cancelled dialog and an abort are the user's
+// own choices, not failures.
+struct TPrintResult;
+TJobResult JobResultOf(const TPrintResult& result);
+
 // Prints the store on `printer` with the routine and the setup given (the dialog, status
 // and owner of the caller).
 TJobResult PrintWith(TPageStorage& store, QPrinter& printer, const TPrintSetup& setup);

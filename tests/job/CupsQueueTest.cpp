@@ -13,6 +13,9 @@ TEST(CupsQueue, TheRoutinesOwnRangeAndCopiesNeverReachTheSpooler) {
                                 "sides",       "one-sided"};
     EXPECT_EQ(SpoolerOptions(chosen), (QStringList{"number-up", "2", "sides", "one-sided"}));
     EXPECT_EQ(SpoolerOptions({"sides"}), QStringList{}) << "a name without its value is dropped";
+    EXPECT_EQ(ListingJobOptions({"page-ranges", "5", "media", "A4"}, TPaper::Letter),
+              (QStringList{"media", "A4", "media", "Letter"}))
+        << "the listing's paper last, which CUPS takes over an earlier one";
 }
 
 TEST(CupsQueue, AQueueThatIsNotThereIsNamedInTheFailure) {

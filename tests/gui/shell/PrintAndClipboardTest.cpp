@@ -20,6 +20,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPageRanges>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -294,4 +295,19 @@ TEST_F(PrintAndClipboard, TheStatusWindowHasNoSystemButtonsAndClosingItAsksForAb
     EXPECT_TRUE(status->isVisible()) << "the routine closes it when the job has stopped";
     status->Close();
     SetAbortRequested(false);
+}
+
+TEST_F(PrintAndClipboard, TheSourceItselfIsNotPrintedOver) {
+    const QString source = dir.WriteFile("m.bas", "Sub Main ()\r\nEnd Sub\r\n");
+    window->OpenFiles({source});
+    ASSERT_EQ(window->JobKind, TJobKind::jkFile);
+    QString message;
+    AnswerNextModal<QMessageBox>([&message](QMessageBox* box) {
+        message = box->text();
+        box->close();
+    });
+    WhenThePrintDialogOpens(QAbstractPrintDialog::AllPages, source);
+    window->cmdPrintClick();
+    EXPECT_TRUE(message.contains("is the input")) << message.toStdString();
+    EXPECT_EQ(Bytes(source), "Sub Main ()\r\nEnd Sub\r\n");
 }
