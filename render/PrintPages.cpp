@@ -69,12 +69,12 @@ QString RefusalOf(const TPrintChoices& choices, const TPageStorage& store) {
     return {};
 }
 
-bool IsChosen(const TPrintChoices& choices, TPageStorage& store) {
+bool IsChosen(const TPrintChoices& choices, const TPageStorage& store, int number) {
     switch (choices.Range) {
     case TPrintRange::Selection:
-        return store.CurrentNode().Mark;
+        return store.Page(number)->Mark;
     case TPrintRange::PageNums:
-        return InRanges(choices, store.CurrentPage());
+        return InRanges(choices, number);
     case TPrintRange::AllPages:
         break;
     }
@@ -135,15 +135,11 @@ bool TDevicePrinter::PrintSheet(TPageStorage& store, int number, TProgressGauge*
     return true;
 }
 
-std::vector<int> ChosenSheets(const TPrintChoices& choices, TPageStorage& store) {
-    const int remembered = store.CurrentPage();
+std::vector<int> ChosenSheets(const TPrintChoices& choices, const TPageStorage& store) {
     std::vector<int> sheets;
     for (int copy = 0; copy < choices.Copies; ++copy)
-        for (int page = 1; page <= store.PageCount(); ++page) {
-            store.SelectPage(page);
-            if (IsChosen(choices, store)) sheets.push_back(page);
-        }
-    store.SelectPage(remembered);
+        for (int page = 1; page <= store.PageCount(); ++page)
+            if (IsChosen(choices, store, page)) sheets.push_back(page);
     return sheets;
 }
 
@@ -220,7 +216,7 @@ TPrintResult PrintPages(TPageStorage& store, TSheetPrinter& printer, const TPrin
         store.SelectPage(1);
         for (int step = 0; step < store.PageCount(); ++step) {
             Yield();
-            const bool chosen = IsChosen(choices, store);
+            const bool chosen = IsChosen(choices, store, store.CurrentPage());
             status.SetPrintProgress(
                 static_cast<int>(Round(static_cast<double>(printed) / total * 100)));
             Yield();

@@ -169,6 +169,6 @@ TPrintResult PrintPages(TPageStorage& store, TPrinterDevice& printer, const TPri
 TPrintResult PrintPages(TPageStorage& store, TSheetPrinter& printer, const TPrintSetup& setup);
 
 // The pages the choices print, in order, every copy, collated.
-std::vector<int> ChosenSheets(const TPrintChoices& choices, TPageStorage& store);
+std::vector<int> ChosenSheets(const TPrintChoices& choices, const TPageStorage& store);
 
 } // namespace vellix
