@@ -1,6 +1,8 @@
 #include "gui/navigator/FrmVBPrintJ.h"
 
+#include "gui/navigator/OutlineLook.h"
 #include "gui/navigator/SourceOutline.h"
+#include "model/SourceMgt.h"
 
 #include <QAction>
 #include <QFont>
@@ -10,6 +12,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QVBoxLayout>
 
@@ -32,6 +36,8 @@ TOutline* MakeOutline(QWidget* parent, const QString& name, const QString& tip) 
     outline->setToolTip(tip);
     outline->setMinimumSize(kOutlineSize);
     outline->setContextMenuPolicy(Qt::CustomContextMenu);
+    ShowKeyboardFocus(*outline);
+    KeepNamesWhole(*outline);
     return outline;
 }
 
@@ -244,11 +250,53 @@ bool TFrmVBPrintJ::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
+int TFrmVBPrintJ::WantedOutlineWidth() const {
+    int names = OutlineNamesWidth(*OLSource);
+    // What the selection outline may come to show of this project: every file, its
+    // procedures under it, and each procedure chosen alone with its file's name.
+    if (const TSourceMgt* model = selection_->Model())
+        for (const auto& file : model->Files) {
+            names = std::max(names, NodeWidth(*OLSelection, file->FileName, 0));
+            for (const TSourceProc& proc : file->Procs) {
+                names = std::max(names, NodeWidth(*OLSelection, proc.Name, 1));
+                names = std::max(names, NodeWidth(*OLSelection,
+                                                  TPrintSelection::LoneProcText(proc.Name, *file), 0));
+            }
+        }
+    const int chrome = 2 * OLSource->frameWidth() + OLSource->verticalScrollBar()->sizeHint().width();
+    return std::max(kOutlineSize.width(), names + chrome);
+}
+
+void TFrmVBPrintJ::FitToNames() {
+    const int grow = WantedOutlineWidth() - std::min(OLSource->width(), OLSelection->width());
+    if (grow <= 0) return;
+    int wanted = width() + 2 * grow;
+    if (const QScreen* shown = screen()) {
+        // Never wider than the screen: past that the outlines scroll sideways.
+        const QRect area = shown->availableGeometry();
+        const int frame = frameGeometry().width() - width();
+        wanted = std::min(wanted, area.width() - std::max(frame, 0));
+        resize(std::max(width(), wanted), height());
+        if (isVisible() && frameGeometry().right() > area.right())
+            move(std::max(area.left(), area.right() - frameGeometry().width() + 1), y());
+        return;
+    }
+    resize(wanted, height());
+}
+
 void TFrmVBPrintJ::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    if (!event->spontaneous()) FitToNames();
     // Keys work at once: the project outline has the focus and a current node.
     if (!OLSource->currentItem() && OLSource->ItemCount() > 0) OLSource->SetSelectedItem(1);
     OLSource->setFocus();
+    // The selection opens at its top with nothing selected, so that Delete cannot take out
+    // an item the user does not see; its first node is current for the keys.
+    OLSelection->clearSelection();
+    if (QTreeWidgetItem* first = OLSelection->topLevelItem(0))
+        OLSelection->setCurrentItem(first, 0, QItemSelectionModel::NoUpdate);
+    OLSelection->scrollToTop();
+    OLSelection->horizontalScrollBar()->setValue(0);
 }
 
 } // namespace vellix

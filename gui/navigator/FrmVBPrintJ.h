@@ -88,6 +88,10 @@ private:
     void UpdateMenus();
     // Shows the selection node that an add produced, without taking the focus there.
     void ShowAdded(int index);
+    // The width each outline needs to show every name of the project whole, and the window
+    // grown to give it to them (up to the screen's width).
+    int WantedOutlineWidth() const;
+    void FitToNames();
 
     std::unique_ptr<TPrintSelection> selection_;
 };

@@ -7,6 +7,10 @@
 
 namespace vellix {
 
+QString TPrintSelection::LoneProcText(const QString& procText, const TSourceFile& file) {
+    return procText + QStringLiteral(" (") + file.FileName + u')';
+}
+
 TPrintSelection::TPrintSelection(TOutline& source, TOutline& selection)
     : source_(source), selection_(selection) {}
 
@@ -79,7 +83,8 @@ int TPrintSelection::AddProc(const TOutlineNode& node, TSourceFile& file, TSourc
         added = selection_.AddChild(fileNode, node.Text, node.Picture1, node.Picture2, &proc);
         selection_.SetExpanded(fileNode, true);
     } else {
-        added = selection_.Insert(EndMarker(), node.Text, node.Picture1, node.Picture2, &proc);
+        added = selection_.Insert(EndMarker(), LoneProcText(node.Text, file), node.Picture1,
+                                  node.Picture2, &proc);
     }
     selection_.SetHint(added, node.Hint);
     return added;

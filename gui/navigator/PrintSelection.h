@@ -4,6 +4,10 @@
 // each edit sets at once. The marks, not the selection outline, are what gets printed;
 // the outline shows them and keeps the order in which the user chose things.
 //
+// A procedure chosen without its file stands at the top level and names its file ("Form_Load
+// (frmMain.frm)"), since several files may have procedures of the same name; under its
+// file's node it shows its name alone.
+//
 // The selection outline ends with a marker node, "-End-", that carries no data; files and
 // procedures chosen on their own go before it. Nodes of both outlines carry pointers to the
 // model's files and procedures; they are only ever compared with the model's own, never
@@ -26,6 +30,9 @@ public:
     static inline const QString kEndMarker = QStringLiteral("-End-");
 
     TPrintSelection(TOutline& source, TOutline& selection);
+
+    // The text of a procedure's node at the top level of the selection outline.
+    static QString LoneProcText(const QString& procText, const TSourceFile& file);
 
     // The model the outlines show. A different model from before empties the selection
     // outline (its nodes name another project); the same model keeps it and only drops

@@ -169,7 +169,7 @@ TEST(NavigatorWindow, ADropFromTheProjectOutlineAddsItsSelectedNodes) {
     LedgerNavigator nav;
     nav.window.OLSource->SetSelectedItem(nav.SourceNode("modData.bas", "ClosePeriod"));
     nav.window.OLSelectionDragDrop(nav.window.OLSource, {});
-    EXPECT_EQ(nav.Selection(), "ClosePeriod,-End-");
+    EXPECT_EQ(nav.Selection(), "ClosePeriod (modData.bas),-End-");
     EXPECT_EQ(nav.window.SourceNode, nav.SourceNode("modData.bas", "ClosePeriod"));
 }
 
@@ -200,7 +200,7 @@ TEST(NavigatorWindow, InsertInTheProjectOutlineAddsAndDeleteInTheSelectionRemove
     ShowActive(nav.window);
     nav.window.OLSource->SetSelectedItem(nav.SourceNode("modMain.bas", "AppPath"));
     QTest::keyClick(nav.window.OLSource, Qt::Key_Insert);
-    EXPECT_EQ(nav.Selection(), "AppPath,-End-");
+    EXPECT_EQ(nav.Selection(), "AppPath (modMain.bas),-End-");
     nav.window.OLSelection->SetSelectedItem(1);
     QTest::keyClick(nav.window.OLSelection, Qt::Key_Delete);
     EXPECT_EQ(nav.Selection(), "-End-");
@@ -216,7 +216,7 @@ TEST(NavigatorWindow, EachKeyWorksOnlyInItsOwnOutline) {
     QTest::keyClick(nav.window.OLSource, Qt::Key_Delete);
     nav.window.OLSource->SetSelectedItem(nav.SourceNode("modMain.bas", "Main"));
     QTest::keyClick(nav.window.OLSelection, Qt::Key_Insert);
-    EXPECT_EQ(nav.Selection(), "AppPath,-End-");
+    EXPECT_EQ(nav.Selection(), "AppPath (modMain.bas),-End-");
     EXPECT_EQ(nav.Marked(), QStringList{"modMain.bas:AppPath"});
 }
 

@@ -67,7 +67,7 @@ TEST(PrintSelection, AProcedureOnItsOwnGoesBeforeTheEndMarkerAndLeavesTheFileUnm
     LedgerNavigator nav;
     nav.Add("modMain.bas", "IniRead");
     nav.Add("modData.bas", "ClosePeriod");
-    EXPECT_EQ(nav.Selection(), "IniRead,ClosePeriod,-End-");
+    EXPECT_EQ(nav.Selection(), "IniRead (modMain.bas),ClosePeriod (modData.bas),-End-");
     EXPECT_EQ(nav.Marked(), (QStringList{"modMain.bas:IniRead", "modData.bas:ClosePeriod"}));
     EXPECT_EQ(test::PrintedFiles(nav.model), (QStringList{"modMain.bas", "modData.bas"}))
         << "printed in project order, whatever the order chosen";
@@ -105,7 +105,7 @@ TEST(PrintSelection, AddingWhatIsThereAlreadyChangesNothing) {
     LedgerNavigator nav;
     nav.Add("modMain.bas", "WriteLog");
     nav.Add("modMain.bas", "WriteLog");
-    EXPECT_EQ(nav.Selection(), "WriteLog,-End-");
+    EXPECT_EQ(nav.Selection(), "WriteLog (modMain.bas),-End-");
     nav.Add("modFormat.bas");
     const QString once = nav.Selection();
     nav.Add("modFormat.bas");
@@ -128,7 +128,7 @@ TEST(PrintSelection, RemovingAFileClearsTheMarksOfAllItsProcedures) {
     nav.Add("modMain.bas");
     nav.Add("modData.bas", "OpenLedger");
     nav.Remove("modMain.bas");
-    EXPECT_EQ(nav.Selection(), "OpenLedger,-End-");
+    EXPECT_EQ(nav.Selection(), "OpenLedger (modData.bas),-End-");
     EXPECT_EQ(nav.Marked(), QStringList{"modData.bas:OpenLedger"});
 }
 
@@ -146,7 +146,8 @@ TEST(PrintSelection, ProceduresOfTheSameNameInTwoFormsAreDistinct) {
     EXPECT_TRUE(nav.Proc("frmMain.frm", "Form_Load").Selected);
     EXPECT_FALSE(nav.Proc("frmEntry.frm", "Form_Load").Selected);
     nav.Add("frmEntry.frm", "Form_Load");
-    EXPECT_EQ(nav.Selection(), "Form_Load,Form_Load,-End-");
+    EXPECT_EQ(nav.Selection(), "Form_Load (frmMain.frm),Form_Load (frmEntry.frm),-End-")
+        << "each names its form";
     nav.Remove("frmMain.frm", "Form_Load");
     EXPECT_EQ(nav.Marked(), QStringList{"frmEntry.frm:Form_Load"});
     EXPECT_EQ(nav.window.OLSelection->Item(1)->Data, &nav.Proc("frmEntry.frm", "Form_Load"));
@@ -162,7 +163,7 @@ TEST(PrintSelection, RemoveAllClearsEveryMarkAndTheWholeOutline) {
     EXPECT_TRUE(nav.Marked().isEmpty());
     EXPECT_TRUE(test::PrintedFiles(nav.model).isEmpty()) << "an OK now prints no code";
     nav.Add("modMain.bas", "Main");
-    EXPECT_EQ(nav.Selection(), "Main,-End-") << "the end marker comes back with the first item";
+    EXPECT_EQ(nav.Selection(), "Main (modMain.bas),-End-") << "the end marker comes back with the first item";
 }
 
 TEST(PrintSelection, TheEndMarkerCannotBeRemoved) {
@@ -171,7 +172,7 @@ TEST(PrintSelection, TheEndMarkerCannotBeRemoved) {
     nav.window.OLSelection->SetSelectedItem(nav.window.Selection().EndMarker());
     nav.window.OLSelectionKeyDown(Qt::Key_Delete);
     nav.window.RemoveSelection1Click();
-    EXPECT_EQ(nav.Selection(), "Main,-End-");
+    EXPECT_EQ(nav.Selection(), "Main (modMain.bas),-End-");
     EXPECT_EQ(nav.Marked(), QStringList{"modMain.bas:Main"});
 }
 
@@ -198,7 +199,7 @@ TEST(PrintSelection, SeveralSelectedNodesGoInInOutlineOrder) {
     source.ItemAt(nav.SourceNode("modFormat.bas"))->setSelected(true);
     nav.window.MnuMoveSelectedClick();
     EXPECT_EQ(nav.Selection(),
-              "Form_Load,modFormat.bas(Total,Lookup,Occurs,Ratio,ParseAmount,RoundTo5,"
+              "Form_Load (frmEntry.frm),modFormat.bas(Total,Lookup,Occurs,Ratio,ParseAmount,RoundTo5,"
               "PreciseInterest,FormatMoney,PadLeft,PadRight,DaysInMonth,PeriodKey,PeriodEnd,"
               "SplitCsvLine,ParseStatementDate),-End-");
 }
@@ -296,5 +297,5 @@ TEST(PrintSelection, NodesNamingWhatTheModelNoLongerHoldsGoAtTheNextUse) {
     ASSERT_EQ(nav.model.Files.back()->FileName, "CAccount.cls");
     nav.model.Files.pop_back();
     nav.window.BuildOutline(nav.model, nullptr, nullptr, *nav.window.OLSource);
-    EXPECT_EQ(nav.Selection(), "Main,-End-");
+    EXPECT_EQ(nav.Selection(), "Main (modMain.bas),-End-");
 }
