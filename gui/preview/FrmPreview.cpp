@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 #include <QSpinBox>
 #include <QToolButton>
 #include <QWindow>
@@ -306,7 +308,15 @@ void TfrmPreview::LayOutOnce() {
         seCols->setValue(0);
     }
     const QSize box = PageBoxSize();
-    const TPreviewGrid grid = LayoutGrid(seRows->value(), seCols->value(), Zoom(), box, page);
+    const int count = store_->PageCount();
+    const int shown = count - store_->CurrentPage() + 1;
+    const int bar = ScrollBarExtent();
+    TPreviewGrid grid = LayoutGrid(seRows->value(), seCols->value(), Zoom(), box, page);
+    // A page fitted to the width is taller than the box: the width it fits is what the
+    // vertical scroll bar leaves, so that no horizontal bar comes with it.
+    if (seRows->value() == 0 && Zoom().Fit == TZoomFit::PageWidth &&
+        GridExtent(grid, shown).height() > box.height())
+        grid = LayoutGrid(0, 0, Zoom(), QSize(box.width() - bar, box.height()), page);
     if (grid.ZoomText) cmbZoom->setEditText(*grid.ZoomText);
 
     FirstShownPage = store_->CurrentPage();
@@ -316,7 +326,6 @@ void TfrmPreview::LayOutOnce() {
         sbMultiPage->setChecked(true);
 
     const qreal ratio = pages_->devicePixelRatioF();
-    const int count = store_->PageCount();
     int number = FirstShownPage;
     QRect extent;
     for (int r = 1; r <= grid.Rows && number <= count; ++r) {
@@ -338,12 +347,23 @@ void TfrmPreview::LayOutOnce() {
             ++number;
         }
     }
-    pages_->resize(std::max(extent.right() + 1 + kPreviewGap, box.width()),
-                   std::max(extent.bottom() + 1 + kPreviewGap, box.height()));
+    // The grey fills what the scroll bars leave of the box, and not a pixel more: a page box
+    // wider than that would bring a horizontal bar of its own.
+    const QSize content(extent.right() + 1 + kPreviewGap, extent.bottom() + 1 + kPreviewGap);
+    const QSize room = ViewportFor(box, content, bar);
+    pages_->resize(std::max(content.width(), room.width()),
+                   std::max(content.height(), room.height()));
 
     store_->SelectPage(FirstShownPage);
     UpdatePagingButtons();
     ShowCurrentPage(FirstShownPage);
+}
+
+int TfrmPreview::ScrollBarExtent() const {
+    const QScrollBar* bar = PageBox->verticalScrollBar();
+    // Scroll bars that float over the contents take no room from them.
+    if (bar->style()->styleHint(QStyle::SH_ScrollBar_Transient, nullptr, bar)) return 0;
+    return bar->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, bar);
 }
 
 void TfrmPreview::UpdatePagingButtons() {
@@ -373,9 +393,6 @@ bool TfrmPreview::eventFilter(QObject* watched, QEvent* event) {
     }
     if (watched == PageBox && type == QEvent::Resize) {
         FormResize();
-    } else if (watched == Panel2 && type == QEvent::Resize) {
-        toolRow_->setGeometry(0, 0, std::max(Panel2->width(), toolRow_->minimumSizeHint().width()),
-                              Panel2->height());
     } else if (watched == pnlStatus && type == QEvent::Resize) {
         pnlStatusResize();
     } else if (watched == pnlCurrentPage && type == QEvent::MouseButtonDblClick) {

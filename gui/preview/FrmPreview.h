@@ -149,6 +149,8 @@ private:
     void LayOutOnce();
     void CloseEditor();
     void UpdatePagingButtons();
+    // The thickness of the page box's scroll bars, 0 when they float over the pages.
+    int ScrollBarExtent() const;
     void ShowCurrentPage(int number);
 
     TPageStorage* store_ = nullptr;

@@ -3,6 +3,7 @@
 
 #include "gui/preview/FrmPreview.h"
 #include "gui/preview/PagePicture.h"
+#include "gui/preview/ToolFlow.h"
 #include "platform/drawing/ResourcePictures.h"
 
 #include <algorithm>
@@ -26,6 +27,8 @@ namespace {
 
 constexpr int kMaxGrid = 3;
 constexpr int kZoomLines = 12;
+// Between the toolbar's groups of controls, across and down.
+constexpr int kGroupSpacing = 10;
 // The grey the page box shows around the pages, the same as the pictures' corners.
 constexpr TColor kPageBoxColor = TPagePicture::kCornerColor;
 
@@ -85,12 +88,23 @@ void TfrmPreview::BuildControls() {
     const QStyle* look = style();
     Panel2 = new QFrame(this);
     Panel2->setObjectName(QStringLiteral("Panel2"));
-    // The controls sit on a row of their own inside the panel, so that a window narrower
-    // than the row clips it at the right instead of squeezing every control.
+    // The groups of controls wrap into further lines when the window is too narrow for one
+    // (a large scale factor makes the row wider than many screens); Exit keeps its place at
+    // the right end of the first line, always in reach.
     toolRow_ = new QWidget(Panel2);
-    auto* tools = new QHBoxLayout(toolRow_);
-    tools->setContentsMargins(6, 4, 6, 4);
-    tools->setSpacing(4);
+    toolRow_->setObjectName(QStringLiteral("ToolGroups"));
+    auto* flow = new TToolFlow(toolRow_, kGroupSpacing);
+    const auto group = [this, flow](std::initializer_list<QWidget*> widgets) {
+        auto* box = new QWidget(toolRow_);
+        auto* row = new QHBoxLayout(box);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(4);
+        for (QWidget* widget : widgets) {
+            widget->setParent(box);
+            row->addWidget(widget);
+        }
+        flow->addWidget(box);
+    };
 
     sbPrint = ToolButton(toolRow_, QStringLiteral("sbPrint"), QStringLiteral("Print"),
                          Glyph(QStringLiteral("PREVIEW_PRINT"), QStyle::SP_DialogSaveButton, look));
@@ -147,34 +161,16 @@ void TfrmPreview::BuildControls() {
     cmdLeave->setAutoDefault(false);
     cmdLeave->setDefault(false);
 
-    const auto separator = [this] {
-        auto* line = new QFrame(toolRow_);
-        line->setFrameShape(QFrame::VLine);
-        line->setFrameShadow(QFrame::Sunken);
-        return line;
-    };
-    tools->addWidget(sbPrint);
-    tools->addWidget(separator());
-    tools->addWidget(sbOnePage);
-    tools->addWidget(sbMultiPage);
-    tools->addSpacing(6);
-    tools->addWidget(Label1);
-    tools->addWidget(seRows);
-    tools->addSpacing(4);
-    tools->addWidget(Label2);
-    tools->addWidget(seCols);
-    tools->addWidget(cmdRefresh);
-    tools->addWidget(separator());
-    tools->addWidget(cmbZoom);
-    tools->addWidget(separator());
-    tools->addWidget(cmdFirst);
-    tools->addWidget(cmdBackward);
-    tools->addWidget(cmdForward);
-    tools->addWidget(cmdLast);
-    tools->addStretch(1);
-    tools->addWidget(cmdLeave);
-    Panel2->setFixedHeight(toolRow_->sizeHint().height());
-    Panel2->installEventFilter(this);
+    group({sbPrint, sbOnePage, sbMultiPage});
+    group({Label1, seRows});
+    group({Label2, seCols, cmdRefresh});
+    group({cmbZoom});
+    group({cmdFirst, cmdBackward, cmdForward, cmdLast});
+    auto* bar = new QHBoxLayout(Panel2);
+    bar->setContentsMargins(6, 4, 6, 4);
+    bar->setSpacing(kGroupSpacing);
+    bar->addWidget(toolRow_, 1);
+    bar->addWidget(cmdLeave, 0, Qt::AlignTop);
 
     PageBox = new QScrollArea(this);
     PageBox->setObjectName(QStringLiteral("PageBox"));

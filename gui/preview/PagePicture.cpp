@@ -3,6 +3,7 @@
 #include "platform/drawing/PainterTarget.h"
 #include "render/VirtCanvas.h"
 
+#include <algorithm>
 #include <cmath>
 #include <QMouseEvent>
 #include <QPainter>
@@ -17,24 +18,28 @@ void TPagePicture::Render(TVirtCanvas& canvas, const QRect& rect, int shadowWidt
                           TColor frameColor, qreal devicePixelRatio) {
     setGeometry(rect);
     shadowWidth_ = shadowWidth;
-    frameColor_ = frameColor;
     ratio_ = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
     const QSize pixels(static_cast<int>(std::lround(rect.width() * ratio_)),
                        static_cast<int>(std::lround(rect.height() * ratio_)));
-    picture_ = ComposePagePicture(canvas, pixels, StripPixels(), frameColor);
-    // Painted at the widget's size, pixel for pixel on the screen.
-    picture_.setDevicePixelRatio(ratio_);
-    update();
+    plain_ = ComposePagePicture(canvas, pixels, StripPixels(), kUnmarkedColor);
+    SetFrameColor(frameColor);
 }
 
 int TPagePicture::StripPixels() const {
     return static_cast<int>(std::lround(shadowWidth_ * ratio_));
 }
 
+int TPagePicture::MarkRing() const {
+    return std::max(shadowWidth_, kMarkRing);
+}
+
 void TPagePicture::SetFrameColor(TColor color) {
     frameColor_ = color;
-    picture_.setDevicePixelRatio(1.0);
-    PaintFrameStrips(picture_, StripPixels(), color);
+    picture_ = plain_;
+    if (Marked())
+        PaintMark(picture_, StripPixels(), static_cast<int>(std::lround(MarkRing() * ratio_)),
+                  color);
+    // Painted at the widget's size, pixel for pixel on the screen.
     picture_.setDevicePixelRatio(ratio_);
     update();
 }
@@ -66,6 +71,21 @@ void PaintFrameStrips(QImage& picture, int strip, TColor frameColor) {
     const QColor corner = ToQColor(TPagePicture::kCornerColor);
     painter.fillRect(0, h - strip, strip, strip, corner);
     painter.fillRect(w - strip, 0, strip, strip, corner);
+}
+
+void PaintMark(QImage& picture, int strip, int ring, TColor markColor) {
+    if (picture.isNull()) return;
+    PaintFrameStrips(picture, strip, markColor);
+    const int w = picture.width() - std::max(strip, 0);
+    const int h = picture.height() - std::max(strip, 0);
+    ring = std::clamp(ring, 0, std::min(w, h) / 2);
+    if (ring <= 0) return;
+    QPainter painter(&picture);
+    const QColor mark = ToQColor(markColor);
+    painter.fillRect(0, 0, w, ring, mark);
+    painter.fillRect(0, h - ring, w, ring, mark);
+    painter.fillRect(0, 0, ring, h, mark);
+    painter.fillRect(w - ring, 0, ring, h, mark);
 }
 
 void TPagePicture::paintEvent(QPaintEvent*) {

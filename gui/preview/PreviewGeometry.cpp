@@ -138,6 +138,22 @@ QRect CellRect(const TPreviewGrid& grid, int r, int c) {
     return QRect(left, top, std::abs(right - left), std::abs(bottom - top));
 }
 
+QSize GridExtent(const TPreviewGrid& grid, int pages) {
+    if (pages <= 0 || grid.Rows <= 0 || grid.Cols <= 0) return {};
+    const int rows = std::min(grid.Rows, (pages + grid.Cols - 1) / grid.Cols);
+    const int cols = std::min(grid.Cols, pages);
+    const QRect last = CellRect(grid, rows, cols);
+    return QSize(last.right() + 1 + G, last.bottom() + 1 + G);
+}
+
+QSize ViewportFor(QSize box, QSize content, int bar) {
+    bool across = content.width() > box.width();
+    bool down = content.height() > box.height();
+    if (down && !across) across = content.width() > box.width() - bar;
+    if (across && !down) down = content.height() > box.height() - bar;
+    return QSize(box.width() - (down ? bar : 0), box.height() - (across ? bar : 0));
+}
+
 int ShadowWidth(int pictureWidth, int PW) {
     if (PW <= 0) return 0;
     return static_cast<int>(Trunc(14.0 * pictureWidth / PW));

@@ -77,6 +77,15 @@ TPreviewGrid LayoutGrid(int rows, int cols, const TZoomChoice& zoom, QSize box, 
 // The picture of the cell in row r and column c, both from 1.
 QRect CellRect(const TPreviewGrid& grid, int r, int c);
 
+// The room the first `pages` cells of the grid take in the page box, the gap after the last
+// row and column included (`pages` beyond the grid's cells count as a full grid).
+QSize GridExtent(const TPreviewGrid& grid, int pages);
+
+// What is left of a page box of `box` (its size without scroll bars) for pages that take
+// `content`, once the scroll bars they need are shown, each `bar` thick: a vertical bar
+// takes width, which may make a horizontal one needed as well, and the other way round.
+QSize ViewportFor(QSize box, QSize content, int bar);
+
 // The width of the frame strips along the right and bottom edges of a picture of that width,
 // for a page PW wide at 100 percent.
 int ShadowWidth(int pictureWidth, int PW);
