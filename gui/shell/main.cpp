@@ -1,6 +1,8 @@
 // vellix: the desktop program.
 
 #include "gui/dialogs/about/ProgramIcon.h"
+#include "gui/shell/HelpKeys.h"
+#include "gui/shell/HelpWindow.h"
 #include "gui/shell/MainWindow.h"
 #include "platform/settings/SettingsLocation.h"
 #include "platform/Yield.h"
@@ -37,6 +39,8 @@ int main(int argc, char** argv) {
     parser.process(app);
 
     vellix::TfrmMain window(vellix::SettingsFilePath());
+    // F1 opens the topic of whichever window or dialog is in use.
+    const vellix::THelpKeys helpKeys([&window](int context) { window.Help().ShowTopic(context); });
     window.show();
     const QStringList files = parser.positionalArguments();
     if (!files.isEmpty())
