@@ -3,7 +3,9 @@
 #include "gui/controls/outline/Outline.h"
 
 #include <algorithm>
+#include <optional>
 #include <QAbstractItemDelegate>
+#include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QHeaderView>
@@ -55,7 +57,10 @@ public:
                             focused_.color(group, QPalette::Text));
         }
         outline.installEventFilter(this);
-        Show(outline.hasFocus());
+        // The focus may move while the window is hidden or inactive, without a focus event
+        // for the outline that had it; the application tells of every change.
+        connect(qApp, &QApplication::focusChanged, this, &TFocusWatch::Update);
+        Update();
     }
 
 protected:
@@ -63,16 +68,10 @@ protected:
         if (watched != &outline_) return false;
         switch (event->type()) {
         case QEvent::FocusIn:
-            Show(true);
+        case QEvent::FocusOut:
+        case QEvent::Show:
+            Update();
             break;
-        case QEvent::FocusOut: {
-            // A popup menu or another window takes the focus only for a while; the keys
-            // still belong to this outline when they come back.
-            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-            if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
-                Show(false);
-            break;
-        }
         case QEvent::Resize:
             ring_->setGeometry(outline_.rect());
             break;
@@ -83,13 +82,20 @@ protected:
     }
 
 private:
-    void Show(bool focused) {
+    // Keys typed in the window go to the outline when it is the window's focus widget; a
+    // popup menu or another window that has the keyboard for a while does not change that.
+    void Update() {
+        const QWidget* window = outline_.window();
+        const bool focused = window && window->focusWidget() == &outline_;
+        if (shown_ && *shown_ == focused) return;
+        shown_ = focused;
         outline_.setPalette(focused ? focused_ : quiet_);
         ring_->setGeometry(outline_.rect());
         ring_->setVisible(focused);
         if (focused) ring_->raise();
     }
 
+    std::optional<bool> shown_;
     TOutline& outline_;
     TFocusRing* ring_;
     QPalette focused_;

@@ -121,6 +121,15 @@ TEST(NavigatorView, TheOutlineWithTheFocusIsRingedAndTheOtherSelectionIsQuiet) {
     EXPECT_FALSE(ringed(source));
     EXPECT_EQ(selection.palette().color(QPalette::Highlight), strong);
     EXPECT_NE(source.palette().color(QPalette::Highlight), strong);
+
+    // Closed with the focus in the selection and opened again by Subs: the project outline
+    // alone has the keys, and alone is ringed.
+    nav.window.cmdOKClick();
+    QCoreApplication::processEvents();
+    ShowActive(nav.window);
+    ASSERT_TRUE(source.hasFocus());
+    EXPECT_TRUE(ringed(source));
+    EXPECT_FALSE(ringed(selection));
 }
 
 TEST(NavigatorView, AtTheDefaultSizeNoNameOfTheExampleIsCut) {
