@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QKeySequence>
+#include <QScreen>
 #include <QShortcut>
 #include <QStyle>
 #include <QTextBrowser>
@@ -89,7 +90,10 @@ THelpWindow::THelpWindow(QWidget* parent) : QDialog(parent), browser_(new QTextB
     layout->setSpacing(2);
     layout->addLayout(bar);
     layout->addWidget(browser_, 1);
-    resize(600, 520);
+    // Room for a topic, on a small or scaled-up screen no more than it has.
+    QSize size(600, 520);
+    if (const QScreen* shown = screen()) size = size.boundedTo(shown->availableGeometry().size() * 0.9);
+    resize(size);
 }
 
 QString THelpWindow::TopicPage(int context) {
