@@ -295,6 +295,8 @@ void TfrmPreview::LayoutPages() {
 
 void TfrmPreview::LayOutOnce() {
     if (!store_) return;
+    // A page that had the keyboard focus hands it on to the first page of the new layout.
+    const bool pageFocused = qobject_cast<TPagePicture*>(focusWidget()) != nullptr;
     store_->FreePreviewPictures();
     PageBox->viewport()->update();
 
@@ -342,6 +344,7 @@ void TfrmPreview::LayOutOnce() {
                    std::max(extent.bottom() + 1 + kPreviewGap, box.height()));
 
     store_->SelectPage(FirstShownPage);
+    if (pageFocused && !Pictures().isEmpty()) Pictures().first()->setFocus();
     UpdatePagingButtons();
     ShowCurrentPage(FirstShownPage);
 }

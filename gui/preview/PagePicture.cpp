@@ -4,13 +4,17 @@
 #include "render/VirtCanvas.h"
 
 #include <cmath>
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOptionFocusRect>
 
 namespace vellix {
 
 TPagePicture::TPagePicture(int number, QWidget* parent) : QWidget(parent), number_(number) {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void TPagePicture::Render(TVirtCanvas& canvas, const QRect& rect, int shadowWidth,
@@ -37,6 +41,11 @@ void TPagePicture::SetFrameColor(TColor color) {
     PaintFrameStrips(picture_, StripPixels(), color);
     picture_.setDevicePixelRatio(ratio_);
     update();
+    // A screen reader hears that the page's mark changed.
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
 }
 
 QImage ComposePagePicture(TVirtCanvas& canvas, QSize pixels, int strip, TColor frameColor) {
@@ -75,6 +84,12 @@ void TPagePicture::paintEvent(QPaintEvent*) {
         return;
     }
     painter.drawImage(QPointF(0, 0), picture_);
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = rect().adjusted(2, 2, -2 - shadowWidth_, -2 - shadowWidth_);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
 }
 
 void TPagePicture::mousePressEvent(QMouseEvent* event) {
@@ -88,6 +103,15 @@ void TPagePicture::mouseReleaseEvent(QMouseEvent* event) {
     pressed_ = false;
     event->accept();
     if (click) emit Clicked(this);
+}
+
+void TPagePicture::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Space && !event->isAutoRepeat()) {
+        event->accept();
+        emit Clicked(this);
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 } // namespace vellix

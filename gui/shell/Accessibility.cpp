@@ -1,0 +1,16 @@
+#include "gui/shell/Accessibility.h"
+
+#include "gui/controls/accessible/AccessibleControls.h"
+#include "gui/preview/AccessiblePagePicture.h"
+
+#include <QAccessible>
+
+namespace vellix {
+
+void InstallAccessibility() {
+    // The toolkit keeps each factory once, however often it is installed.
+    QAccessible::installFactory(ControlsAccessibleFactory);
+    QAccessible::installFactory(PreviewAccessibleFactory);
+}
+
+} // namespace vellix
