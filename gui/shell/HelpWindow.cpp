@@ -10,6 +10,9 @@ namespace vellix {
 THelpWindow::THelpWindow(QWidget* parent) : QDialog(parent), browser_(new QTextBrowser(this)) {
     setWindowTitle(QStringLiteral("Vellix Help"));
     browser_->setSearchPaths({QStringLiteral(":/help")});
+    // A screen reader names the text by the topic it shows.
+    connect(browser_, &QTextBrowser::sourceChanged, this,
+            [this] { browser_->setAccessibleName(browser_->documentTitle()); });
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(browser_);

@@ -3,16 +3,19 @@
 // buttons with their captions, hints and states.
 
 #include "AccessibleSupport.h"
+#include "gui/controls/accessible/AccessibleNotebook.h"
 #include "gui/controls/Gauge.h"
 #include "gui/controls/ini/SettingsFileFixture.h"
 #include "gui/controls/KeyboardLocks.h"
 #include "gui/controls/MenuBitBtn.h"
 #include "gui/controls/PanelClock.h"
 #include "gui/controls/StatusLabel.h"
+#include "gui/dialogs/PrintOptionsDialog.h"
 #include "gui/shell/MainWindow.h"
 
 #include <gtest/gtest.h>
 #include <QAccessibleValueInterface>
+#include <QTabWidget>
 
 using namespace vellix;
 using test::Accessible;
@@ -179,4 +182,30 @@ TEST(AccessibleMainWindow, EveryToolButtonReadsItsCaptionHintAndState) {
     EXPECT_EQ(Name(Accessible(window.lblStatus)),
               QStringLiteral("Choose a single file or a VB project to open."));
     EXPECT_EQ(Name(Accessible(window.PanelClock1)), QStringLiteral("Clock"));
+}
+
+TEST(AccessibleNotebook, IsNamedAfterThePageShown) {
+    test::SettingsFile file;
+    TdlgPrintOptions dialog(file.Path());
+    QAccessibleInterface* iface = Accessible(dialog.TabbedNotebook1);
+    EXPECT_EQ(iface->role(), QAccessible::PageTabList);
+    EXPECT_EQ(Name(iface), QStringLiteral("Brackets"));
+    EXPECT_EQ(Description(iface), QStringLiteral("Page 1 of 5"));
+    dialog.TabbedNotebook1->setCurrentIndex(3);
+    EXPECT_EQ(Name(iface), QStringLiteral("Project Information"));
+    EXPECT_EQ(Description(iface), QStringLiteral("Page 4 of 5"));
+}
+
+TEST(AccessibleNotebook, ACaptionIsReadWithoutItsMnemonic) {
+    const struct {
+        const char* caption;
+        const char* read;
+    } cases[] = {
+        {"&Brackets", "Brackets"},     {"Firs&t Indent Level", "First Indent Level"},
+        {"Ledger && Sons", "Ledger & Sons"}, {"&&&Both", "&Both"},
+        {"Trailing &", "Trailing "},   {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WithoutMnemonic(QString::fromLatin1(c.caption)), QString::fromLatin1(c.read))
+            << c.caption;
 }
