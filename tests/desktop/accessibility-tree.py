@@ -1,0 +1,114 @@
+"""Reads the desktop program's accessibility tree over AT-SPI, as a screen reader does.
+
+Waits for the application to register on the accessibility bus, finds its main window
+("Vellix") and checks that every tool button is there by its name and that the gauge, the
+status text and the clock panel read as they should. Prints the tree it read, then one line
+per check; exits 1 when a check fails.
+
+    accessibility-tree.py SECONDS BUTTON...
+"""
+import sys
+import time
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi  # noqa: E402
+
+
+def walk(node, depth=0, out=None):
+    """Every node below `node` with its depth, children first-to-last."""
+    if out is None:
+        out = []
+    out.append((depth, node))
+    try:
+        count = node.get_child_count()
+    except Exception:
+        return out
+    for i in range(count):
+        try:
+            child = node.get_child_at_index(i)
+        except Exception:
+            continue
+        if child is not None:
+            walk(child, depth + 1, out)
+    return out
+
+
+def describe(node):
+    try:
+        return node.get_role_name(), node.get_name() or "", node.get_description() or ""
+    except Exception:
+        return "?", "", ""
+
+
+def find_main_window(deadline):
+    while time.time() < deadline:
+        desktop = Atspi.get_desktop(0)
+        for i in range(desktop.get_child_count()):
+            app = desktop.get_child_at_index(i)
+            if app is None:
+                continue
+            for j in range(app.get_child_count()):
+                window = app.get_child_at_index(j)
+                if window is not None and window.get_name() == "Vellix":
+                    return app, window
+        time.sleep(0.2)
+    return None, None
+
+
+def main():
+    seconds = float(sys.argv[1])
+    buttons = sys.argv[2:]
+    app, window = find_main_window(time.time() + seconds)
+    if window is None:
+        print("FAIL: no window \"Vellix\" on the accessibility bus")
+        return 1
+    nodes = walk(window)
+    print("application: %s" % app.get_name())
+    for depth, node in nodes:
+        role, name, description = describe(node)
+        print("%s%s \"%s\"%s" % ("  " * depth, role, name,
+                                  " (%s)" % description if description else ""))
+
+    failures = []
+    found = {}
+    for _, node in nodes:
+        role, name, _ = describe(node)
+        found.setdefault(role, []).append((name, node))
+    push = [name for name, _ in found.get("push button", [])]
+    for button in buttons:
+        if button in push:
+            print("ok: button \"%s\"" % button)
+        else:
+            failures.append("no button named \"%s\" (buttons: %s)" % (button, ", ".join(push)))
+
+    bars = [node for name, node in found.get("progress bar", []) if name == "Progress"]
+    # The bar is its own Value interface on the bus.
+    value = bars[0] if bars and "Value" in bars[0].get_interfaces() else None
+    if value is not None:
+        print("ok: progress bar \"Progress\" at %g of %g..%g" % (
+            value.get_current_value(), value.get_minimum_value(), value.get_maximum_value()))
+    else:
+        failures.append("no progress bar \"Progress\" with a value")
+
+    status = "Choose a single file or a VB project to open."
+    if any(name == status for name, _ in found.get("label", [])):
+        print("ok: status text \"%s\"" % status)
+    else:
+        failures.append("no status text \"%s\"" % status)
+
+    clocks = [node for _, node in nodes if describe(node)[1] == "Clock"]
+    time_cell = clocks[0].get_child_at_index(0) if clocks and clocks[0].get_child_count() else None
+    if time_cell is not None and time_cell.get_name():
+        print("ok: clock panel showing \"%s\"" % time_cell.get_name())
+    else:
+        failures.append("no clock panel with its time")
+
+    for failure in failures:
+        print("FAIL: " + failure)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
