@@ -8,7 +8,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyleOptionFocusRect>
 
 namespace vellix {
 
@@ -84,11 +83,13 @@ void TPagePicture::paintEvent(QPaintEvent*) {
         return;
     }
     painter.drawImage(QPointF(0, 0), picture_);
-    if (hasFocus()) {
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        focus.rect = rect().adjusted(2, 2, -2 - shadowWidth_, -2 - shadowWidth_);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    // The page the keyboard is on: a dashed outline inside the page, which leaves the page
+    // and its mark frame as they are (the style's own focus frame tints the whole page).
+    if (hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
+        QPen outline(palette().color(QPalette::Highlight), 2, Qt::DashLine);
+        painter.setPen(outline);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(rect().adjusted(3, 3, -4 - shadowWidth_, -4 - shadowWidth_)));
     }
 }
 

@@ -11,6 +11,7 @@
 #include "gui/controls/PanelClock.h"
 #include "gui/controls/StatusLabel.h"
 #include "gui/dialogs/PrintOptionsDialog.h"
+#include "gui/shell/FrmPrintStatus.h"
 #include "gui/shell/MainWindow.h"
 
 #include <gtest/gtest.h>
@@ -52,10 +53,13 @@ TEST(AccessibleGauge, IsAProgressBarWhoseValueIsThePercentageShown) {
     }
 }
 
-TEST(AccessibleGauge, AGaugeGivenANameKeepsIt) {
-    TcGauge gauge;
-    gauge.setAccessibleName(QStringLiteral("Page progress"));
-    EXPECT_EQ(Name(Accessible(&gauge)), QStringLiteral("Page progress"));
+TEST(AccessibleGauge, ThePrintStatusWindowsTwoGaugesAreToldApart) {
+    TfrmPrintStatus window;
+    QStringList names;
+    for (TcGauge* gauge : window.findChildren<TcGauge*>())
+        names << Name(Accessible(gauge));
+    names.sort();
+    EXPECT_EQ(names, (QStringList{"Job progress", "Page progress"}));
 }
 
 namespace {

@@ -106,3 +106,26 @@ TEST_F(PreviewPages, TabMovesFromPageToPageAndPagingKeepsTheFocusOnAPage) {
     QTest::keyClick(focused, Qt::Key_Space);
     EXPECT_TRUE(store->PageMark(2));
 }
+TEST_F(PreviewPages, ThePageTheKeyboardIsOnIsOutlinedAndItsPictureLeftAlone) {
+    Page(1)->setFocus();
+    QTest::keyClick(Page(1), Qt::Key_Tab);
+    TPagePicture* page = Page(2);
+    ASSERT_TRUE(page->hasFocus());
+    QImage shown = page->grab().toImage();
+    shown.setDevicePixelRatio(1);
+    const QPoint onOutline(3, page->height() / 2);
+    const QColor highlight = page->palette().color(QPalette::Highlight);
+    // The dashes run down the left edge: some pixels there are the highlight colour.
+    int highlighted = 0;
+    for (int y = 3; y < page->height() - page->ShadowWidth() - 4; ++y)
+        highlighted += shown.pixelColor(onOutline.x(), y) == highlight;
+    EXPECT_GT(highlighted, page->height() / 4);
+    // The page's own picture has no outline: the focus is drawn over it, not into it.
+    QImage picture = page->Picture();
+    picture.setDevicePixelRatio(1);
+    EXPECT_NE(picture.pixelColor(onOutline * page->devicePixelRatioF()), highlight);
+    // Another page has no outline.
+    QImage other = Page(3)->grab().toImage();
+    other.setDevicePixelRatio(1);
+    EXPECT_NE(other.pixelColor(onOutline), highlight);
+}
