@@ -181,6 +181,11 @@ bool TfrmPreview::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
         if (Editing) return false;
         close();
         return true;
+    case Qt::Key_G:
+        // The page-number editor from the keyboard, as a double-click opens it.
+        if (!control || Editing) return false;
+        pnlCurrentPageDblClick();
+        return true;
     default:
         return false;
     }

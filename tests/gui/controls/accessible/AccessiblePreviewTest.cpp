@@ -129,3 +129,15 @@ TEST_F(PreviewPages, ThePageTheKeyboardIsOnIsOutlinedAndItsPictureLeftAlone) {
     other.setDevicePixelRatio(1);
     EXPECT_NE(other.pixelColor(onOutline), highlight);
 }
+
+TEST_F(PreviewPages, CtrlGOpensThePageNumberFromTheKeyboard) {
+    window->seRows->setFocus();
+    QTest::keyClick(window->seRows, Qt::Key_G, Qt::ControlModifier);
+    ASSERT_TRUE(window->Editing);
+    EXPECT_EQ(QApplication::focusWidget(), window->sePageNav);
+    EXPECT_EQ(test::Name(Accessible(window->sePageNav)), QStringLiteral("Page number"));
+    QTest::keyClicks(window->sePageNav, QStringLiteral("5"));
+    QTest::keyClick(window->sePageNav, Qt::Key_Return);
+    EXPECT_FALSE(window->Editing);
+    EXPECT_EQ(window->FirstShownPage, 5);
+}
