@@ -78,11 +78,18 @@ dbus-run-session -- bash -c '
   set -u
   "$1" --launch-immediately >"$2/bus-launcher.log" 2>&1 &
   launcher=$!
+  bus=""
   for _ in $(seq 50); do
-    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
-      >/dev/null 2>&1 && break
+    bus=$(dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+            org.a11y.Bus.GetAddress 2>/dev/null) && break
     sleep 0.1
   done
+  if [ -z "$bus" ]; then
+    echo "SKIP: the accessibility bus did not start on this machine:"
+    cat "$2/bus-launcher.log"
+    kill "$launcher" 2>/dev/null
+    exit 77
+  fi
   "$3" >"$2/vellix.log" 2>&1 &
   app=$!
   "$4" "$5/accessibility-tree.py" 20 Open Page Fonts Options Subs Preview Print
@@ -94,6 +101,7 @@ dbus-run-session -- bash -c '
 result=$?
 set -e
 cat "$work/tree.log"
+[ "$result" -eq 77 ] && exit 77
 if [ "$result" -ne 0 ]; then
   echo "FAIL: the accessibility tree is not as a screen reader needs it (exit $result)"
   cat "$work/vellix.log" 2>/dev/null | tail -20
