@@ -113,7 +113,8 @@ QAccessibleInterface* TAccessibleClockPanel::child(int index) const {
     if (index < 0 || index >= childCount()) return nullptr;
     if (cells_.size() <= static_cast<size_t>(index)) cells_.resize(static_cast<size_t>(index) + 1);
     QAccessible::Id& id = cells_[static_cast<size_t>(index)];
-    if (!id) id = QAccessible::registerAccessibleInterface(new TAccessibleClockCell(Panel(), index));
+    if (!id)
+        id = QAccessible::registerAccessibleInterface(new TAccessibleClockCell(Panel(), index));
     return QAccessible::accessibleInterface(id);
 }
 

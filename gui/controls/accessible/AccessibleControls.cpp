@@ -14,7 +14,8 @@ namespace vellix {
 QAccessibleInterface* ControlsAccessibleFactory(const QString&, QObject* object) {
     if (auto* gauge = qobject_cast<TcGauge*>(object)) return new TAccessibleGauge(gauge);
     if (auto* panel = qobject_cast<TPanelClock*>(object)) return new TAccessibleClockPanel(panel);
-    if (auto* notebook = qobject_cast<QTabWidget*>(object)) return new TAccessibleNotebook(notebook);
+    if (auto* notebook = qobject_cast<QTabWidget*>(object))
+        return new TAccessibleNotebook(notebook);
     return nullptr;
 }
 

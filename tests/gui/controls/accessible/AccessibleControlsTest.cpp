@@ -28,9 +28,9 @@ TEST(AccessibleGauge, IsAProgressBarWhoseValueIsThePercentageShown) {
         int min, max, progress;
         int percent;
     } cases[] = {
-        {0, 100, 0, 0},    {0, 100, 45, 45}, {0, 100, 100, 100},
-        {0, 200, 50, 25},  {10, 20, 15, 50}, // a range of its own, read as a percentage
-        {5, 5, 5, 0},                        // an empty range shows an empty gauge
+        {0, 100, 0, 0},   {0, 100, 45, 45}, {0, 100, 100, 100},
+        {0, 200, 50, 25}, {10, 20, 15, 50}, // a range of its own, read as a percentage
+        {5, 5, 5, 0},                       // an empty range shows an empty gauge
     };
     for (const auto& c : cases) {
         TcGauge gauge;
@@ -205,9 +205,9 @@ TEST(AccessibleNotebook, ACaptionIsReadWithoutItsMnemonic) {
         const char* caption;
         const char* read;
     } cases[] = {
-        {"&Brackets", "Brackets"},     {"Firs&t Indent Level", "First Indent Level"},
+        {"&Brackets", "Brackets"},           {"Firs&t Indent Level", "First Indent Level"},
         {"Ledger && Sons", "Ledger & Sons"}, {"&&&Both", "&Both"},
-        {"Trailing &", "Trailing "},   {"", ""},
+        {"Trailing &", "Trailing "},         {"", ""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(WithoutMnemonic(QString::fromLatin1(c.caption)), QString::fromLatin1(c.read))

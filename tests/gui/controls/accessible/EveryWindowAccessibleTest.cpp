@@ -32,10 +32,10 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
-#include <QScrollArea>
-#include <QSpinBox>
 #include <QLabel>
+#include <QScrollArea>
 #include <QSet>
+#include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -52,10 +52,19 @@ struct Made {
     QWidget* window = nullptr;
 };
 
-template <typename W, typename... Args>
-Made Make(Args&&... args) {
+template <typename W, typename... Args> Made Make(Args&&... args) {
     auto window = std::make_shared<W>(std::forward<Args>(args)...);
     return {window, window.get()};
+}
+
+// A window that reads a settings file of its own (an empty one: every setting its default).
+template <typename W> Made WithSettings() {
+    struct Kept {
+        test::SettingsFile file;
+        W window{file.Path()};
+    };
+    auto kept = std::make_shared<Kept>();
+    return {kept, &kept->window};
 }
 
 struct WindowKind {
@@ -64,38 +73,10 @@ struct WindowKind {
 };
 
 const WindowKind kWindows[] = {
-    {"main window",
-     [] {
-         auto file = std::make_shared<test::SettingsFile>();
-         auto window = std::make_shared<TfrmMain>(file->Path());
-         return Made{std::make_shared<std::pair<std::shared_ptr<test::SettingsFile>,
-                                                std::shared_ptr<TfrmMain>>>(file, window),
-                     window.get()};
-     }},
-    {"formatting options",
-     [] {
-         auto file = std::make_shared<test::SettingsFile>();
-         auto dialog = std::make_shared<TdlgPrintOptions>(file->Path());
-         return Made{std::make_shared<std::pair<std::shared_ptr<test::SettingsFile>,
-                                                std::shared_ptr<TdlgPrintOptions>>>(file, dialog),
-                     dialog.get()};
-     }},
-    {"page setup",
-     [] {
-         auto file = std::make_shared<test::SettingsFile>();
-         auto dialog = std::make_shared<TDlgPageSetup>(file->Path());
-         return Made{std::make_shared<std::pair<std::shared_ptr<test::SettingsFile>,
-                                                std::shared_ptr<TDlgPageSetup>>>(file, dialog),
-                     dialog.get()};
-     }},
-    {"fonts",
-     [] {
-         auto file = std::make_shared<test::SettingsFile>();
-         auto dialog = std::make_shared<TdlgFontSetup>(file->Path());
-         return Made{std::make_shared<std::pair<std::shared_ptr<test::SettingsFile>,
-                                                std::shared_ptr<TdlgFontSetup>>>(file, dialog),
-                     dialog.get()};
-     }},
+    {"main window", WithSettings<TfrmMain>},
+    {"formatting options", WithSettings<TdlgPrintOptions>},
+    {"page setup", WithSettings<TDlgPageSetup>},
+    {"fonts", WithSettings<TdlgFontSetup>},
     {"font chooser", [] { return Make<TFontChooser>(); }},
     {"about box",
      [] {
@@ -208,7 +189,8 @@ bool ShowsSomething(QWidget* w) {
 QString Describe(QWidget* w) {
     QString text = QString::fromLatin1(w->metaObject()->className());
     if (!w->objectName().isEmpty()) text += u' ' + w->objectName();
-    if (auto* b = qobject_cast<QAbstractButton*>(w)) text += QStringLiteral(" \"%1\"").arg(b->text());
+    if (auto* b = qobject_cast<QAbstractButton*>(w))
+        text += QStringLiteral(" \"%1\"").arg(b->text());
     return text;
 }
 
