@@ -10,7 +10,9 @@
 #include "gui/controls/MenuBitBtn.h"
 #include "gui/controls/PanelClock.h"
 #include "gui/controls/StatusLabel.h"
+#include "gui/dialogs/PageSetupDialog.h"
 #include "gui/dialogs/PrintOptionsDialog.h"
+#include "gui/dialogs/TemplateEdit.h"
 #include "gui/shell/FrmPrintStatus.h"
 #include "gui/shell/MainWindow.h"
 
@@ -212,4 +214,27 @@ TEST(AccessibleNotebook, ACaptionIsReadWithoutItsMnemonic) {
     for (const auto& c : cases)
         EXPECT_EQ(WithoutMnemonic(QString::fromLatin1(c.caption)), QString::fromLatin1(c.read))
             << c.caption;
+}
+
+TEST(AccessibleVariablePanel, IsAButtonThatAddsItsVariableToTheTemplateLastEdited) {
+    test::SettingsFile file;
+    TDlgPageSetup dialog(file.Path());
+    dialog.txtPageFooter->setText(QStringLiteral("Page "));
+    emit dialog.txtPageFooter->FocusEntered();
+    const struct {
+        TVariablePanel* panel;
+        const char* name;
+        const char* adds;
+    } cases[] = {
+        {dialog.Panel3, "%p - Page Number", "Page %p"},
+        {dialog.Panel2, "%d - Date & Time", "Page %p%d"},
+    };
+    for (const auto& c : cases) {
+        QAccessibleInterface* iface = Accessible(c.panel);
+        EXPECT_EQ(iface->role(), QAccessible::Button);
+        EXPECT_EQ(Name(iface), QString::fromLatin1(c.name));
+        EXPECT_FALSE(Description(iface).isEmpty());
+        iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        EXPECT_EQ(dialog.txtPageFooter->text(), QString::fromLatin1(c.adds)) << c.name;
+    }
 }
