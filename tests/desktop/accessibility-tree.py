@@ -1,16 +1,21 @@
 """Reads the desktop program's accessibility tree over AT-SPI, as a screen reader does.
 
 Waits for the application to register on the accessibility bus, finds its main window
-("Vellix") and checks that every tool button is there by its name and that the gauge, the
-status text and the clock panel read as they should. Prints the tree it read, then one line
-per check; exits 1 when a check fails.
+("Vellix") and checks that every tool button is there by its name, that the gauge, the status
+text and the clock panel read as they should, and that pressing the clock panel over the bus
+switches it to the resource figures. Prints the tree it read, then one line per check; exits
+1 when a check fails.
 
     accessibility-tree.py SECONDS BUTTON...
 """
 import sys
 import time
+import warnings
 
 import gi
+
+# The bindings of Debian 12 call some of the calls used here deprecated; they still work.
+warnings.filterwarnings("ignore", category=DeprecationWarning)
 
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi  # noqa: E402
@@ -104,6 +109,24 @@ def main():
         print("ok: clock panel showing \"%s\"" % time_cell.get_name())
     else:
         failures.append("no clock panel with its time")
+
+    # The panel's press action switches it to the resource figures, as a click does.
+    if clocks:
+        panel = clocks[0]
+        names = [panel.get_action_name(i) for i in range(panel.get_n_actions())]
+        if "Press" in names:
+            panel.do_action(names.index("Press"))
+            deadline = time.time() + 5
+            while time.time() < deadline and panel.get_name() != "System resources":
+                time.sleep(0.1)
+            cells = [panel.get_child_at_index(i).get_name() for i in range(panel.get_child_count())]
+            if panel.get_name() == "System resources" and all(c.endswith("%") for c in cells):
+                print("ok: pressed, the panel shows %s" % ", ".join(cells))
+            else:
+                failures.append("pressing the clock panel showed \"%s\": %s" % (
+                    panel.get_name(), ", ".join(cells)))
+        else:
+            failures.append("the clock panel offers no Press action (%s)" % ", ".join(names))
 
     for failure in failures:
         print("FAIL: " + failure)

@@ -2,7 +2,8 @@
 # The desktop program as a screen reader sees it: under a real X server with a window
 # manager and the AT-SPI accessibility bus, vellix starts with accessibility on, and
 # accessibility-tree.py reads its main window's tree over the bus and finds every tool
-# button by its name, the gauge with its value, the status text and the clock.
+# button by its name, the gauge with its value, the status text and the clock, whose press
+# action it then runs over the bus.
 #
 #   tests/desktop/accessibility-tree.sh BUILD_DIR
 #
