@@ -12,6 +12,13 @@
 
 namespace vellix::test {
 
+// Installed before any test makes a window, as the program installs them before its first:
+// an object's interface is made once, the first time anything asks for it, and kept.
+inline const bool kAccessibilityInstalled = [] {
+    InstallAccessibility();
+    return true;
+}();
+
 inline QAccessibleInterface* Accessible(QObject* object) {
     InstallAccessibility();
     return QAccessible::queryAccessibleInterface(object);
