@@ -179,9 +179,10 @@ QSet<QWidget*> Tabbed(const QList<QWidget*>& reachable) {
     return visited;
 }
 
-// The controls that only show something, yet say something a user needs.
+// The controls that only show something, yet say something a user needs, and the buttons
+// that the mouse alone presses (a screen reader lists them with the others).
 bool ShowsSomething(QWidget* w) {
-    return qobject_cast<TcGauge*>(w) || qobject_cast<TPanelClock*>(w) ||
+    return qobject_cast<QAbstractButton*>(w) || qobject_cast<TcGauge*>(w) || qobject_cast<TPanelClock*>(w) ||
            dynamic_cast<TStatusLabel*>(w) || qobject_cast<TPagePicture*>(w) ||
            qobject_cast<TColorSwatch*>(w) || qobject_cast<TClickImage*>(w);
 }
