@@ -13,11 +13,7 @@ namespace vellix {
 
 const QString TVariablePanel::kMimeType = QStringLiteral("application/x-vellix-template-variable");
 
-TVariablePanel::TVariablePanel(const QString& caption, QWidget* parent) : QLabel(parent) {
-    // The caption is set here, not by the label's constructor: with a screen reader running,
-    // a text set there is announced while the object is still a plain label, and the plain
-    // label's interface would be the one kept for it.
-    setText(caption);
+TVariablePanel::TVariablePanel(const QString& caption, QWidget* parent) : QLabel(caption, parent) {
     setTextFormat(Qt::PlainText);
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(1);

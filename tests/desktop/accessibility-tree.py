@@ -3,10 +3,12 @@
 Waits for the application to register on the accessibility bus, finds its main window
 ("Vellix") and checks that every tool button is there by its name, that the gauge, the status
 text and the clock panel read as they should, and that pressing the clock panel over the bus
-switches it to the resource figures. Prints the tree it read, then one line per check; exits
-1 when a check fails.
+switches it to the resource figures; or, in the page setup dialog, that the template variables
+are buttons and that every button has a name. Prints the tree it read, then one line per
+check; exits 1 when a check fails.
 
-    accessibility-tree.py SECONDS BUTTON...
+    accessibility-tree.py main-window SECONDS BUTTON...
+    accessibility-tree.py page-setup SECONDS
 """
 import sys
 import time
@@ -47,7 +49,7 @@ def describe(node):
         return "?", "", ""
 
 
-def find_main_window(deadline):
+def find_window(title, deadline):
     while time.time() < deadline:
         desktop = Atspi.get_desktop(0)
         for i in range(desktop.get_child_count()):
@@ -56,25 +58,58 @@ def find_main_window(deadline):
                 continue
             for j in range(app.get_child_count()):
                 window = app.get_child_at_index(j)
-                if window is not None and window.get_name() == "Vellix":
+                if window is not None and window.get_name() == title:
                     return app, window
         time.sleep(0.2)
     return None, None
 
 
+def print_tree(nodes):
+    for depth, node in nodes:
+        role, name, description = describe(node)
+        print("%s%s \"%s\"%s" % ("  " * depth, role, name,
+                                  " (%s)" % description if description else ""))
+
+
+def check_page_setup(seconds):
+    """The page setup dialog, opened from the keyboard: its template variables are buttons
+    by their captions (they are made while the bus listens), and no button is unnamed."""
+    _, window = find_window("Vellix - Page Setup", time.time() + seconds)
+    if window is None:
+        print("FAIL: no window \"Vellix - Page Setup\" on the accessibility bus")
+        return 1
+    nodes = walk(window)
+    print_tree(nodes)
+    push = [describe(node)[1] for _, node in nodes if describe(node)[0] == "push button"]
+    failures = []
+    for variable in ("%f - File Name", "%d - Date & Time", "%p - Page Number",
+                     "%s - Current Sub", "%n - Number of Pages"):
+        if variable in push:
+            print("ok: button \"%s\"" % variable)
+        else:
+            failures.append("no button \"%s\"" % variable)
+    unnamed = push.count("")
+    if unnamed:
+        failures.append("%d buttons without a name" % unnamed)
+    else:
+        print("ok: all %d buttons have names" % len(push))
+    for failure in failures:
+        print("FAIL: " + failure)
+    return 1 if failures else 0
+
+
 def main():
-    seconds = float(sys.argv[1])
-    buttons = sys.argv[2:]
-    app, window = find_main_window(time.time() + seconds)
+    if sys.argv[1] == "page-setup":
+        return check_page_setup(float(sys.argv[2]))
+    seconds = float(sys.argv[2])
+    buttons = sys.argv[3:]
+    app, window = find_window("Vellix", time.time() + seconds)
     if window is None:
         print("FAIL: no window \"Vellix\" on the accessibility bus")
         return 1
     nodes = walk(window)
     print("application: %s" % app.get_name())
-    for depth, node in nodes:
-        role, name, description = describe(node)
-        print("%s%s \"%s\"%s" % ("  " * depth, role, name,
-                                  " (%s)" % description if description else ""))
+    print_tree(nodes)
 
     failures = []
     found = {}

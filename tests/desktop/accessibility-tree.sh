@@ -3,11 +3,12 @@
 # manager and the AT-SPI accessibility bus, vellix starts with accessibility on, and
 # accessibility-tree.py reads its main window's tree over the bus and finds every tool
 # button by its name, the gauge with its value, the status text and the clock, whose press
-# action it then runs over the bus.
+# action it then runs over the bus; then the page setup dialog, opened from the keyboard,
+# where every button must have a name and the template variables must be buttons.
 #
 #   tests/desktop/accessibility-tree.sh BUILD_DIR
 #
-# Skips (exit 77 with a line saying why) when Xvfb, openbox, the session bus, the AT-SPI
+# Skips (exit 77 with a line saying why) when Xvfb, openbox, xdotool, the session bus, the AT-SPI
 # bus launcher or Python's AT-SPI bindings are missing (scripts/deps installs them all).
 # VELLIX_TEST_DISPLAYS, when set, lists the X display numbers it may use (say "81 82").
 set -euo pipefail
@@ -20,7 +21,7 @@ launcher=""
 for candidate in /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-launcher; do
   [ -x "$candidate" ] && { launcher=$candidate; break; }
 done
-for tool in Xvfb openbox dbus-run-session; do
+for tool in Xvfb openbox xdotool dbus-run-session; do
   if ! command -v "$tool" >/dev/null; then
     echo "SKIP: $tool is not installed (scripts/deps installs it)"
     exit 77
@@ -93,8 +94,16 @@ dbus-run-session -- bash -c '
   fi
   "$3" >"$2/vellix.log" 2>&1 &
   app=$!
-  "$4" "$5/accessibility-tree.py" 20 Open Page Fonts Options Subs Preview Print
+  "$4" "$5/accessibility-tree.py" main-window 20 Open Page Fonts Options Subs Preview Print
   result=$?
+  if [ "$result" -eq 0 ]; then
+    # Options > Formatting > Page Setup from the keyboard, read, and closed with Escape.
+    xdotool search --name "^Vellix\$" windowactivate --sync >/dev/null 2>&1
+    xdotool key F10; sleep 0.4; xdotool key p
+    "$4" "$5/accessibility-tree.py" page-setup 10
+    result=$?
+    xdotool key Escape
+  fi
   kill "$app" "$launcher" 2>/dev/null
   wait "$app" 2>/dev/null
   exit $result
@@ -108,4 +117,4 @@ if [ "$result" -ne 0 ]; then
   cat "$work/vellix.log" 2>/dev/null | tail -20
   exit 1
 fi
-echo "PASS: over AT-SPI the main window names every tool button, the gauge, the status and the clock"
+echo "PASS: over AT-SPI the main window names every tool button, the gauge, the status and the clock; the page setup names every button"
