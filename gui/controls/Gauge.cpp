@@ -1,5 +1,7 @@
 #include "gui/controls/Gauge.h"
 
+#include "gui/controls/accessible/AccessibleControls.h"
+
 #include <algorithm>
 #include <QImage>
 #include <QPainter>
@@ -56,6 +58,7 @@ int TcGauge::PercentDone() const {
 
 void TcGauge::Changed() {
     repaint();
+    AnnounceValueChanged(this, PercentDone());
 }
 
 void TcGauge::paintEvent(QPaintEvent*) {

@@ -2,7 +2,10 @@
 
 namespace vellix {
 
-TStatusLabel::TStatusLabel(QWidget* parent) : QLabel(parent) {}
+TStatusLabel::TStatusLabel(QWidget* parent) : QLabel(parent) {
+    // A screen reader reads the text as the label's name and says what the text is.
+    setAccessibleDescription(QStringLiteral("Status"));
+}
 
 void TStatusLabel::SetStatus(const QString& text) {
     setText(text);

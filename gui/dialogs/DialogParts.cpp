@@ -56,6 +56,12 @@ void TColorSwatch::SetColor(TColor color) {
     QPalette colours = palette();
     colours.setColor(QPalette::Window, ToQColor(color_));
     setPalette(colours);
+    // The colour in words a screen reader can say, as red, green and blue.
+    const QColor shown = ToQColor(color_);
+    setAccessibleDescription(QStringLiteral("red %1, green %2, blue %3")
+                                 .arg(shown.red())
+                                 .arg(shown.green())
+                                 .arg(shown.blue()));
 }
 
 void LimitTyping(QLineEdit& edit, int length) {

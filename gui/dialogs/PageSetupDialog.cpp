@@ -160,6 +160,9 @@ void TDlgPageSetup::MakeControls() {
     Image1->SetPicture(SheetPicture(Image1->size(), true));
     Image3 = new TClickImage(QSize(33, 33), layoutPage_);
     Image3->SetPicture(SheetPicture(Image3->size(), false));
+    // Clicking a sheet chooses its layout, as the radio button beside it does.
+    Image1->setAccessibleName(QStringLiteral("Portrait sheet"));
+    Image3->setAccessibleName(QStringLiteral("Landscape sheet"));
 
     DSETop = MarginEdit(marginsPage_);
     DSEBottom = MarginEdit(marginsPage_);

@@ -222,6 +222,7 @@ void TdlgPrintOptions::BuildBracketsPage(QWidget& page) {
 
     Shape1 = new TColorSwatch(&page);
     Shape1->setFixedSize(48, 24);
+    Shape1->setAccessibleName(QStringLiteral("Bracket color"));
     Button1 = new QPushButton(QStringLiteral("Bracket &Color ..."), &page);
     Button1->setAutoDefault(false);
     auto* colour = new QHBoxLayout;

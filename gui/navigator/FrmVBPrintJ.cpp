@@ -34,6 +34,7 @@ TOutline* MakeOutline(QWidget* parent, const QString& name, const QString& tip) 
     outline->setObjectName(name);
     outline->setAccessibleName(name);
     outline->setToolTip(tip);
+    outline->setAccessibleDescription(tip);
     outline->setMinimumSize(kOutlineSize);
     outline->setContextMenuPolicy(Qt::CustomContextMenu);
     ShowKeyboardFocus(*outline);

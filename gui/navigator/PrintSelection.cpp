@@ -43,8 +43,10 @@ int TPrintSelection::AddToSelection(int sourceIndex) {
     if (!node) return 0;
     const Ref ref = Resolve(node->Data);
     if (!ref.File) return 0;
-    if (selection_.ItemCount() == 0)
-        selection_.Add(0, kEndMarker, TOutline::kNoPicture, TOutline::kNoPicture);
+    if (selection_.ItemCount() == 0) {
+        const int end = selection_.Add(0, kEndMarker, TOutline::kNoPicture, TOutline::kNoPicture);
+        selection_.SetHint(end, QStringLiteral("The end of the print selections"));
+    }
     return ref.Proc ? AddProc(*node, *ref.File, *ref.Proc) : AddFile(*node, *ref.File);
 }
 

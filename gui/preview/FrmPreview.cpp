@@ -183,6 +183,11 @@ bool TfrmPreview::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
         if (Editing) return false;
         close();
         return true;
+    case Qt::Key_G:
+        // The page-number editor from the keyboard, as a double-click opens it.
+        if (!control || Editing) return false;
+        pnlCurrentPageDblClick();
+        return true;
     default:
         return false;
     }
@@ -297,6 +302,8 @@ void TfrmPreview::LayoutPages() {
 
 void TfrmPreview::LayOutOnce() {
     if (!store_) return;
+    // A page that had the keyboard focus hands it on to the first page of the new layout.
+    const bool pageFocused = qobject_cast<TPagePicture*>(focusWidget()) != nullptr;
     store_->FreePreviewPictures();
     PageBox->viewport()->update();
 
@@ -355,6 +362,7 @@ void TfrmPreview::LayOutOnce() {
                    std::max(content.height(), room.height()));
 
     store_->SelectPage(FirstShownPage);
+    if (pageFocused && !Pictures().isEmpty()) Pictures().first()->setFocus();
     UpdatePagingButtons();
     ShowCurrentPage(FirstShownPage);
 }

@@ -174,6 +174,7 @@ void TfrmPreview::BuildControls() {
 
     PageBox = new QScrollArea(this);
     PageBox->setObjectName(QStringLiteral("PageBox"));
+    PageBox->setAccessibleName(QStringLiteral("Pages"));
     PageBox->setWidgetResizable(false);
     PageBox->setFrameShape(QFrame::StyledPanel);
     pages_ = new QWidget;

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -12,6 +14,7 @@ namespace vellix {
 
 TPagePicture::TPagePicture(int number, QWidget* parent) : QWidget(parent), number_(number) {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void TPagePicture::Render(TVirtCanvas& canvas, const QRect& rect, int shadowWidth,
@@ -42,6 +45,11 @@ void TPagePicture::SetFrameColor(TColor color) {
     // Painted at the widget's size, pixel for pixel on the screen.
     picture_.setDevicePixelRatio(ratio_);
     update();
+    // A screen reader hears that the page's mark changed.
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
 }
 
 QImage ComposePagePicture(TVirtCanvas& canvas, QSize pixels, int strip, TColor frameColor) {
@@ -95,6 +103,14 @@ void TPagePicture::paintEvent(QPaintEvent*) {
         return;
     }
     painter.drawImage(QPointF(0, 0), picture_);
+    // The page the keyboard is on: a dashed outline inside the page, which leaves the page
+    // and its mark frame as they are (the style's own focus frame tints the whole page).
+    if (hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
+        QPen outline(palette().color(QPalette::Highlight), 2, Qt::DashLine);
+        painter.setPen(outline);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(rect().adjusted(3, 3, -4 - shadowWidth_, -4 - shadowWidth_)));
+    }
 }
 
 void TPagePicture::mousePressEvent(QMouseEvent* event) {
@@ -108,6 +124,15 @@ void TPagePicture::mouseReleaseEvent(QMouseEvent* event) {
     pressed_ = false;
     event->accept();
     if (click) emit Clicked(this);
+}
+
+void TPagePicture::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Space && !event->isAutoRepeat()) {
+        event->accept();
+        emit Clicked(this);
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 } // namespace vellix

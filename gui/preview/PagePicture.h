@@ -70,6 +70,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // Space marks or unmarks the page, as a click does, so pages can be marked without a
+    // mouse (Tab moves between them).
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // The strips' width in the image's device pixels.

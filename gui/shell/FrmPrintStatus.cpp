@@ -40,6 +40,7 @@ TfrmPrintStatus::TfrmPrintStatus(QWidget* parent)
     PrintGauge = new TcGauge(this);
     PrintGauge->setFixedHeight(18);
     PrintGauge->setMinimumWidth(320);
+    PrintGauge->setAccessibleName(QStringLiteral("Job progress"));
     column->addWidget(PrintGauge);
     auto* Panel1 = new QFrame(this);
     Panel1->setFrameShape(QFrame::HLine);
@@ -48,6 +49,7 @@ TfrmPrintStatus::TfrmPrintStatus(QWidget* parent)
     column->addWidget(Panel1);
     PageGauge_ = new TcGauge(this);
     PageGauge_->setFixedHeight(9);
+    PageGauge_->setAccessibleName(QStringLiteral("Page progress"));
     column->addWidget(PageGauge_);
 
     BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton),

@@ -85,6 +85,9 @@ THelpWindow::THelpWindow(QWidget* parent) : QDialog(parent), browser_(new QTextB
     bar->addWidget(cmdForward);
     bar->addWidget(cmdContents);
     bar->addStretch(1);
+    // A screen reader names the text by the topic it shows.
+    connect(browser_, &QTextBrowser::sourceChanged, this,
+            [this] { browser_->setAccessibleName(browser_->documentTitle()); });
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);

@@ -1,6 +1,7 @@
 // vellix: the desktop program.
 
 #include "gui/dialogs/about/ProgramIcon.h"
+#include "gui/shell/Accessibility.h"
 #include "gui/shell/HelpKeys.h"
 #include "gui/shell/HelpWindow.h"
 #include "gui/shell/MainWindow.h"
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationVersion(QStringLiteral(VELLIX_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("vellix"));
     QApplication::setWindowIcon(vellix::ProgramIcon());
+    vellix::InstallAccessibility();
     // Long operations yield per line, file and page so that windows repaint and an abort
     // button can be pressed; input waits until the operation is done.
     vellix::SetYieldHandler(

@@ -9,6 +9,7 @@
 #   tests/desktop/under-window-manager.sh BUILD_DIR [DPI]
 #
 # Skips (exit 77 with a line saying so) when Xvfb, openbox or xdotool is missing.
+# VELLIX_TEST_DISPLAYS, when set, lists the X display numbers it may use (say "81 82").
 set -euo pipefail
 build=$(cd "${1:?build folder}" && pwd)
 dpi=${2:-100}
@@ -31,7 +32,7 @@ cp "$here"/examples/ledger/* "$work/"
 
 # A display of our own.
 display=""
-for n in $(seq 90 130); do
+for n in ${VELLIX_TEST_DISPLAYS:-$(seq 90 130)}; do
   if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
 done
 [ -n "$display" ] || { echo "no free X display"; exit 1; }

@@ -8,6 +8,9 @@ namespace {
 QToolButton* MakeArrow(Qt::ArrowType arrow, QWidget* parent) {
     auto* button = new QToolButton(parent);
     button->setArrowType(arrow);
+    // A screen reader's list of buttons says what an arrow does (the field has the keys).
+    button->setAccessibleName(arrow == Qt::UpArrow ? QStringLiteral("Increase")
+                                                   : QStringLiteral("Decrease"));
     button->setAutoRepeat(true);
     button->setFocusPolicy(Qt::NoFocus);
     button->setIconSize(QSize(7, 4));

@@ -161,6 +161,8 @@ void TOutline::SetHint(int index, const QString& text) {
     QTreeWidgetItem* item = ItemAt(index);
     if (!item) return;
     Node(item)->Hint = text;
+    // A screen reader reads the hint as the node's description, in plain text.
+    item->setData(0, Qt::AccessibleDescriptionRole, text);
     // Spelled out as markup so that a file name that looks like markup shows as it is.
     const QString lines = text.toHtmlEscaped().replace(u'\n', QStringLiteral("<br>"));
     item->setToolTip(0, text.isEmpty() ? QString()

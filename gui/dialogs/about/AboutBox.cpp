@@ -124,15 +124,23 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Framele
 }
 
 QLabel* TAboutBox::AddRow(int y, const QString& caption, const QString& valueName) {
-    MakeLabel(DragBlotter1, caption, QRect(12, y, 114, 14), BoxFont(true),
-              QStringLiteral("caption ") + valueName);
-    return MakeLabel(DragBlotter1, valueName, QRect(128, y, kWidth - 8 - 128, 14), BoxFont(false));
+    QLabel* captionLabel = MakeLabel(DragBlotter1, caption, QRect(12, y, 114, 14), BoxFont(true),
+                                     QStringLiteral("caption ") + valueName);
+    QLabel* value =
+        MakeLabel(DragBlotter1, valueName, QRect(128, y, kWidth - 8 - 128, 14), BoxFont(false));
+    // A screen reader hears which figure a value is: the caption labels it (and the value can
+    // take no focus, so the caption has no mnemonic).
+    captionLabel->setBuddy(value);
+    value->setAccessibleDescription(caption.chopped(caption.endsWith(u':') ? 1 : 0));
+    return value;
 }
 
 void TAboutBox::ShowValue(QLabel* label, const QString& text) {
     const QString shown = label->fontMetrics().elidedText(text, Qt::ElideRight, label->width());
     label->setText(shown);
     label->setToolTip(shown == text ? QString() : text);
+    // Read whole, even where it is shown cut.
+    label->setAccessibleName(shown == text ? QString() : text);
 }
 
 void TAboutBox::SpeedButton1Click() {
