@@ -170,10 +170,13 @@ QList<QWidget*> TabStop(QWidget* w) {
 QSet<QWidget*> Tabbed(const QList<QWidget*>& reachable) {
     QSet<QWidget*> visited;
     if (!QApplication::focusWidget() && !reachable.isEmpty()) reachable.first()->setFocus();
+    // A help text keeps the focus while Tab walks its links, and passes it on after the last.
+    QWidget* before = nullptr;
     for (int i = 0; i < 300; ++i) {
         QWidget* focus = QApplication::focusWidget();
-        if (!focus || visited.contains(focus)) break;
+        if (!focus || (focus != before && visited.contains(focus))) break;
         visited.insert(focus);
+        before = focus;
         QTest::keyClick(focus, Qt::Key_Tab);
     }
     return visited;
