@@ -75,6 +75,9 @@ void TOutline::Clear() {
     clear();
     order_.clear();
     orderValid_ = true;
+    firstWithData_.clear();
+    dataValid_ = true;
+    dataUnique_ = true;
 }
 
 int TOutline::Add(int index, const QString& text, const QString& picture1, const QString& picture2,
@@ -90,7 +93,7 @@ int TOutline::Add(int index, const QString& text, const QString& picture1, const
         parent->addChild(item);
     else
         addTopLevelItem(item);
-    Appended(item);
+    Placed(item);
     RefreshPicture(item);
     return IndexOf(item);
 }
@@ -101,7 +104,7 @@ int TOutline::AddChild(int parent, const QString& text, const QString& picture1,
     if (!owner) return 0;
     auto* item = new TOutlineItem(text, picture1, picture2, data);
     owner->addChild(item);
-    Appended(item);
+    Placed(item);
     RefreshPicture(item);
     RefreshPicture(owner);
     return IndexOf(item);
@@ -116,7 +119,7 @@ int TOutline::Insert(int index, const QString& text, const QString& picture1,
         parent->insertChild(parent->indexOfChild(before), item);
     else
         insertTopLevelItem(indexOfTopLevelItem(before), item);
-    Renumber();
+    Placed(item);
     RefreshPicture(item);
     return IndexOf(item);
 }
@@ -125,8 +128,24 @@ void TOutline::Delete(int index) {
     QTreeWidgetItem* item = ItemAt(index);
     if (!item) return;
     QTreeWidgetItem* parent = item->parent();
+    // A node and everything under it are one run of the numbering.
+    const size_t position = static_cast<size_t>(PositionOf(item));
+    size_t end = position + 1;
+    for (const QTreeWidgetItem* last = item; last->childCount() > 0; last = last->child(last->childCount() - 1))
+        end = static_cast<size_t>(PositionOf(last->child(last->childCount() - 1))) + 1;
+    for (size_t i = position; i < end && dataValid_; ++i) {
+        const auto found = firstWithData_.constFind(Node(order_[i])->Data);
+        if (found == firstWithData_.cend() || *found != order_[i]) continue;
+        // Without a second node of that data, the one that goes is simply forgotten.
+        if (dataUnique_)
+            firstWithData_.erase(found);
+        else
+            dataValid_ = false;
+    }
+    order_.erase(order_.begin() + static_cast<std::ptrdiff_t>(position),
+                 order_.begin() + static_cast<std::ptrdiff_t>(end));
+    hint_ = position;
     delete item;
-    Renumber();
     if (parent) RefreshPicture(parent);
 }
 
@@ -154,7 +173,10 @@ std::optional<TOutlineNode> TOutline::Item(int index) const {
 }
 
 void TOutline::SetData(int index, TOutlineData data) {
-    if (QTreeWidgetItem* item = ItemAt(index)) Node(item)->Data = data;
+    if (QTreeWidgetItem* item = ItemAt(index)) {
+        Node(item)->Data = data;
+        dataValid_ = false;
+    }
 }
 
 void TOutline::SetHint(int index, const QString& text) {
@@ -180,10 +202,19 @@ void TOutline::SetExpanded(int index, bool expanded) {
 
 int TOutline::FindData(TOutlineData data) const {
     if (!data) return 0;
-    const auto& order = Order();
-    for (size_t i = 0; i < order.size(); ++i)
-        if (Node(order[i])->Data == data) return static_cast<int>(i) + 1;
-    return 0;
+    if (!dataValid_) {
+        firstWithData_.clear();
+        dataUnique_ = true;
+        for (QTreeWidgetItem* item : Order()) {
+            if (const TOutlineData own = Node(item)->Data; own && firstWithData_.contains(own))
+                dataUnique_ = false;
+            else if (own)
+                firstWithData_.insert(own, item);
+        }
+        dataValid_ = true;
+    }
+    const auto found = firstWithData_.constFind(data);
+    return found == firstWithData_.cend() ? 0 : IndexOf(*found);
 }
 
 int TOutline::SelectedItem() const {
@@ -216,10 +247,20 @@ int TOutline::ItemAtPoint(QPoint point) const {
 }
 
 int TOutline::IndexOf(const QTreeWidgetItem* item) const {
-    if (!item) return 0;
+    return item ? PositionOf(item) + 1 : 0;
+}
+
+int TOutline::PositionOf(const QTreeWidgetItem* item) const {
     const auto& order = Order();
-    const auto found = std::find(order.begin(), order.end(), item);
-    return found == order.end() ? 0 : static_cast<int>(found - order.begin()) + 1;
+    const size_t size = order.size();
+    if (size == 0) return -1;
+    // Outwards from the last place looked at: what is looked up next is mostly near it.
+    const size_t from = std::min(hint_, size - 1);
+    for (size_t step = 0; step <= from || from + step < size; ++step) {
+        if (step <= from && order[from - step] == item) return static_cast<int>(hint_ = from - step);
+        if (from + step < size && order[from + step] == item) return static_cast<int>(hint_ = from + step);
+    }
+    return -1;
 }
 
 QTreeWidgetItem* TOutline::ItemAt(int index) const {
@@ -289,20 +330,38 @@ const std::vector<QTreeWidgetItem*>& TOutline::Order() const {
     return order_;
 }
 
-void TOutline::Appended(QTreeWidgetItem* item) {
+void TOutline::Placed(QTreeWidgetItem* item) {
+    Indexed(item);
     if (!orderValid_) return;
-    for (const QTreeWidgetItem* up = item; up; up = up->parent()) {
-        const QTreeWidgetItem* parent = up->parent();
-        const bool last =
-            parent
-                ? parent->indexOfChild(const_cast<QTreeWidgetItem*>(up)) == parent->childCount() - 1
-                : indexOfTopLevelItem(const_cast<QTreeWidgetItem*>(up)) == topLevelItemCount() - 1;
-        if (!last) {
+    // The node just before a new leaf is the deepest last node under its previous sibling,
+    // or its parent when it has no previous sibling.
+    QTreeWidgetItem* parent = item->parent();
+    const int at = parent ? parent->indexOfChild(item) : indexOfTopLevelItem(item);
+    QTreeWidgetItem* before = at > 0 ? (parent ? parent->child(at - 1) : topLevelItem(at - 1)) : parent;
+    if (at > 0) {
+        while (before->childCount() > 0) before = before->child(before->childCount() - 1);
+    }
+    size_t position = 0;
+    if (before) {
+        const int found = PositionOf(before);
+        if (found < 0) {
             Renumber();
             return;
         }
+        position = static_cast<size_t>(found) + 1;
     }
-    order_.push_back(item);
+    order_.insert(order_.begin() + static_cast<std::ptrdiff_t>(position), item);
+    hint_ = position;
+}
+
+void TOutline::Indexed(QTreeWidgetItem* item) {
+    const TOutlineData data = Node(item)->Data;
+    if (!dataValid_ || !data) return;
+    // Another node of the same data may sit after this one; the next look-up sorts it out.
+    if (firstWithData_.contains(data))
+        dataValid_ = dataUnique_ = false;
+    else
+        firstWithData_.insert(data, item);
 }
 
 void TOutline::RefreshPicture(QTreeWidgetItem* item) {

@@ -99,16 +99,31 @@ protected:
 
 private:
     const std::vector<QTreeWidgetItem*>& Order() const;
-    // Keeps the numbering when the new item is the last in depth-first order, as when a
-    // tree is filled from top to bottom; anything else renumbers on the next look-up.
-    void Appended(QTreeWidgetItem* item);
-    void Renumber() { orderValid_ = false; }
+    // Keeps the numbering by putting a new, childless item straight after the node that
+    // precedes it in depth-first order, so that filling a tree, or a node in its middle,
+    // never renumbers the whole tree for each item.
+    void Placed(QTreeWidgetItem* item);
+    // The position of `item` in the numbering, or -1.
+    int PositionOf(const QTreeWidgetItem* item) const;
+    // Keeps the look-up by data true for a new item: the first node with a data is found
+    // without a walk, unless a node of the same data may come before it.
+    void Indexed(QTreeWidgetItem* item);
+    void Renumber() {
+        orderValid_ = false;
+        dataValid_ = false;
+    }
     void RefreshPicture(QTreeWidgetItem* item);
     QIcon PictureIcon(const QString& name, bool hasChildren, bool expanded);
     bool AcceptsDrag(QDropEvent* event) const;
 
     mutable std::vector<QTreeWidgetItem*> order_;
     mutable bool orderValid_ = true;
+    // Where the last look-up or insertion was, as the next one is nearly always there.
+    mutable size_t hint_ = 0;
+    mutable QHash<TOutlineData, QTreeWidgetItem*> firstWithData_;
+    mutable bool dataValid_ = true;
+    // No two nodes have had the same data since the look-up was last made whole.
+    mutable bool dataUnique_ = true;
     // Icons made from registry pictures, with the registry image each was made from, so
     // that a picture registered anew after ClearImages is picked up.
     struct CachedIcon {

@@ -13,6 +13,9 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QStringList>
+#include <QTreeWidgetItemIterator>
+#include <random>
+#include <vector>
 
 using namespace vellix;
 
@@ -320,4 +323,40 @@ TEST(Outline, ADropTheTestRefusesIsNotHandled) {
     EXPECT_FALSE(enter.isAccepted());
     EXPECT_FALSE(drop.isAccepted());
     EXPECT_FALSE(handled);
+}
+
+// The numbering and the look-up by data are kept up as nodes come and go in the middle of
+// the tree, as the navigator's selection fills a file ahead of its end marker; after every
+// step both must agree with a fresh walk of the tree.
+TEST(Outline, KeepsItsNumberingAndDataLookUpThroughMixedChanges) {
+    TOutline outline;
+    std::vector<int> data(40);
+    std::mt19937 random(7);
+    const auto pick = [&](int below) { return std::uniform_int_distribution<int>(0, below - 1)(random); };
+    for (int step = 0; step < 2000; ++step) {
+        const int count = outline.ItemCount();
+        const TOutlineData datum = pick(4) == 0 ? nullptr : &data[static_cast<size_t>(pick(40))];
+        const QString text = QString::number(step);
+        switch (count == 0 ? 0 : pick(6)) {
+        case 0: EXPECT_EQ(outline.Item(outline.Add(count == 0 ? 0 : 1 + pick(count), text, kNone, kNone, datum))->Text, text); break;
+        case 1:
+        case 2: EXPECT_EQ(outline.Item(outline.AddChild(1 + pick(count), text, kNone, kNone, datum))->Text, text); break;
+        case 3: EXPECT_EQ(outline.Item(outline.Insert(1 + pick(count), text, kNone, kNone, datum))->Text, text); break;
+        case 4: if (pick(3) == 0) outline.Delete(1 + pick(count)); break;
+        default: outline.SetData(1 + pick(count), datum); break;
+        }
+        std::vector<QTreeWidgetItem*> walked;
+        for (QTreeWidgetItemIterator it(&outline); *it; ++it) walked.push_back(*it);
+        ASSERT_EQ(outline.ItemCount(), static_cast<int>(walked.size())) << "step " << step;
+        for (size_t i = 0; i < walked.size(); ++i) {
+            ASSERT_EQ(outline.ItemAt(static_cast<int>(i) + 1), walked[i]) << "step " << step;
+            ASSERT_EQ(outline.IndexOf(walked[i]), static_cast<int>(i) + 1) << "step " << step;
+        }
+        for (int& d : data) {
+            int first = 0;
+            for (size_t i = 0; i < walked.size() && first == 0; ++i)
+                if (outline.Item(static_cast<int>(i) + 1)->Data == &d) first = static_cast<int>(i) + 1;
+            ASSERT_EQ(outline.FindData(&d), first) << "step " << step;
+        }
+    }
 }
