@@ -1,5 +1,6 @@
 #include "gui/shell/MainWindow.h"
 
+#include "gui/controls/ApplicationTitle.h"
 #include "gui/controls/Gauge.h"
 #include "gui/controls/MenuBitBtn.h"
 #include "gui/controls/PanelClock.h"
@@ -321,7 +322,7 @@ void TfrmMain::SetPrintCommandsEnabled(bool enabled) {
 void TfrmMain::ShowError(const QString& text) {
     // A window of its own: the main window may be disabled while a command runs, and a box it
     // owned would be disabled with it, leaving nothing the user could press.
-    QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(), text,
+    QMessageBox box(QMessageBox::Critical, kApplicationTitle, text,
                     QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();

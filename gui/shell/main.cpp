@@ -1,5 +1,6 @@
 // vellix: the desktop program.
 
+#include "gui/controls/ApplicationTitle.h"
 #include "gui/dialogs/about/ProgramIcon.h"
 #include "gui/shell/MainWindow.h"
 #include "platform/settings/SettingsLocation.h"
@@ -15,7 +16,8 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vellix"));
-    QApplication::setApplicationDisplayName(QStringLiteral("The Vellix"));
+    // No display name: Qt would append it to every window title. The message boxes carry
+    // the application title themselves.
     QApplication::setApplicationVersion(QStringLiteral(VELLIX_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("vellix"));
     QApplication::setWindowIcon(vellix::ProgramIcon());
@@ -42,7 +44,7 @@ int main(int argc, char** argv) {
     if (!files.isEmpty())
         QTimer::singleShot(0, &window, [&window, files] { window.OpenFiles(files); });
     if (!QFontDatabase::families().contains(QStringLiteral("Liberation Sans")))
-        QMessageBox::warning(&window, QStringLiteral("The Vellix"),
+        QMessageBox::warning(&window, vellix::kApplicationTitle,
                              QStringLiteral("The Liberation fonts are not installed; listings "
                                             "set in \"arial\" will lay out with another face's "
                                             "widths."));
