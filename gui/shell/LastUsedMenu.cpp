@@ -89,24 +89,25 @@ void TLastUsedMenu::LoadFromINI(const QString& fileName) {
 
 bool TLastUsedMenu::SaveToINI(const QString& fileName) {
     error_.clear();
-    if (files_.isEmpty()) return true;
     TIniFile ini(fileName);
+    const auto write = [&](int position, const QString& value) {
+        if (ini.WriteString(section_, ItemKey(position), value)) return true;
+        error_ = ini.ErrorText();
+        return false;
+    };
     int position = 1;
     for (const QString& file : std::as_const(files_)) {
         if (!IsStorable(file)) continue;
-        if (!ini.WriteString(section_, ItemKey(position), file)) {
-            error_ = ini.ErrorText();
-            return false;
-        }
+        if (!write(position, file)) return false;
         ++position;
     }
     // Positions the list holds but a left-out name could not fill are emptied, so an older
-    // name stored there does not come back at the next start.
-    for (; position <= files_.size(); ++position) {
-        if (!ini.WriteString(section_, ItemKey(position), QString())) {
-            error_ = ini.ErrorText();
-            return false;
-        }
+    // name stored there does not come back at the next start; so are the positions of
+    // entries taken off the list. A file without such names is not touched.
+    for (; position <= std::max<int>(static_cast<int>(files_.size()), maxItems_); ++position) {
+        const bool holdsName = position <= files_.size() ||
+                               !ini.ReadString(section_, ItemKey(position), {}).isEmpty();
+        if (holdsName && !write(position, QString())) return false;
     }
     return true;
 }
@@ -142,6 +143,23 @@ void TLastUsedMenu::Add(const QString& fileName) {
     } else if (!files_.isEmpty()) {
         files_.removeLast();
         files_.prepend(fileName);
+    }
+    Renumber();
+}
+
+void TLastUsedMenu::Remove(const QString& fileName) {
+    const qsizetype at = files_.indexOf(fileName);
+    if (at < 0) return;
+    files_.removeAt(at);
+    // The last item goes; the captions move up with the names. Released later, as in Clear.
+    QAction* last = entries_.back();
+    entries_.pop_back();
+    if (menu_) menu_->removeAction(last);
+    last->deleteLater();
+    if (entries_.empty() && separator_) {
+        if (menu_) menu_->removeAction(separator_);
+        separator_->deleteLater();
+        separator_ = nullptr;
     }
     Renumber();
 }
