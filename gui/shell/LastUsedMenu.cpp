@@ -1,5 +1,6 @@
 #include "gui/shell/LastUsedMenu.h"
 
+#include "gui/controls/ini/IniTransaction.h"
 #include "platform/settings/IniFile.h"
 
 #include <algorithm>
@@ -89,27 +90,26 @@ void TLastUsedMenu::LoadFromINI(const QString& fileName) {
 
 bool TLastUsedMenu::SaveToINI(const QString& fileName) {
     error_.clear();
-    TIniFile ini(fileName);
-    const auto write = [&](int position, const QString& value) {
-        if (ini.WriteString(section_, ItemKey(position), value)) return true;
-        error_ = ini.ErrorText();
-        return false;
-    };
+    // One replacement of the file for the whole list: it is saved as the program ends, and a
+    // synced write per entry kept the process alive for a second on a busy disk.
+    const TIniFile stored(fileName);
+    TIniTransaction writes(fileName);
     int position = 1;
     for (const QString& file : std::as_const(files_)) {
         if (!IsStorable(file)) continue;
-        if (!write(position, file)) return false;
+        writes.WriteString(section_, ItemKey(position), file);
         ++position;
     }
     // Positions the list holds but a left-out name could not fill are emptied, so an older
     // name stored there does not come back at the next start; so are the positions of
     // entries taken off the list. A file without such names is not touched.
     for (; position <= std::max<int>(static_cast<int>(files_.size()), maxItems_); ++position) {
-        const bool holdsName = position <= files_.size() ||
-                               !ini.ReadString(section_, ItemKey(position), {}).isEmpty();
-        if (holdsName && !write(position, QString())) return false;
+        if (position <= files_.size() || !stored.ReadString(section_, ItemKey(position), {}).isEmpty())
+            writes.WriteString(section_, ItemKey(position), QString());
     }
-    return true;
+    if (writes.Commit()) return true;
+    error_ = writes.ErrorText();
+    return false;
 }
 
 QAction* TLastUsedMenu::MakeEntry() {

@@ -16,6 +16,7 @@
 #include "gui/shell/FrmPrintStatus.h"
 #include "gui/shell/HelpWindow.h"
 #include "gui/shell/LastUsedMenu.h"
+#include "gui/shell/LeftOverPopups.h"
 #include "gui/shell/QtPrintDialog.h"
 #include "job/BuildJob.h"
 #include "job/Deliver.h"
@@ -461,19 +462,21 @@ void TfrmMain::cmdOpenClick() {
         const QStringList filters = OD->nameFilters();
         if (filter >= 1 && filter <= filters.size()) OD->selectNameFilter(filters[filter - 1]);
     }
-    if (OD->exec() != QDialog::Accepted || OD->selectedFiles().isEmpty()) return;
+    const int chosen = OD->exec();
+    CloseLeftOverPopups();
+    if (chosen != QDialog::Accepted || OD->selectedFiles().isEmpty()) return;
     lblPages->clear();
     const TDisabledWindow disabled(this);
-    const QString chosen = QFileInfo(OD->selectedFiles().front()).absoluteFilePath();
+    const QString path = QFileInfo(OD->selectedFiles().front()).absoluteFilePath();
     {
         TIniFile ini(settingsPath_);
         ini.WriteString(kDialogSection, QStringLiteral("LoadDir"),
-                        QFileInfo(chosen).absolutePath() + u'/');
+                        QFileInfo(path).absolutePath() + u'/');
         ini.WriteInteger(kDialogSection, QStringLiteral("LoadFilter"),
                          static_cast<int>(OD->nameFilters().indexOf(OD->selectedNameFilter())) + 1);
     }
     repaint();
-    CurrentFile = chosen;
+    CurrentFile = path;
     OpenSourceFile();
 }
 
