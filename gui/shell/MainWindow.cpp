@@ -541,9 +541,9 @@ void TfrmMain::OpenSingleFile(QStringList lines) {
     BuildFileLines(*Engine, CurrentFile, fileLines_, {nullptr, G1});
     ShowPageCount();
     SetGauge(G1, 0);
-    ShowStatus(lblStatus, BuiltStatus());
     JobKind = TJobKind::jkFile;
     cmdVBProj->setEnabled(false);
+    ShowStatus(lblStatus, BuiltStatus());
 }
 
 void TfrmMain::cmdVBProjClick() {
@@ -691,7 +691,9 @@ void TfrmMain::BuildClipboardText() {
     BuildText(*Engine, *ClipboardText, {nullptr, G1});
     SetGauge(G1, 0);
     ShowPageCount();
-    // Whatever the status said before (a note on a clipboard text too large, say) is over.
+    // Pages laid out can be printed, also those of an add-on to a text that was too large
+    // to lay out by itself; and whatever the status said before (that note) is over.
+    SetPrintCommandsEnabled(true);
     ShowStatus(lblStatus, BuiltStatus());
 }
 

@@ -1,30 +1,20 @@
 // vellix: the desktop program.
 
 #include "gui/controls/ApplicationTitle.h"
-#include "gui/dialogs/about/ProgramIcon.h"
+#include "gui/shell/ApplicationSetup.h"
 #include "gui/shell/MainWindow.h"
 #include "platform/settings/SettingsLocation.h"
-#include "platform/Yield.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QEventLoop>
 #include <QFontDatabase>
 #include <QMessageBox>
 #include <QTimer>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("vellix"));
-    // No display name: Qt would append it to every window title. The message boxes carry
-    // the application title themselves.
+    vellix::SetUpApplication();
     QApplication::setApplicationVersion(QStringLiteral(VELLIX_VERSION));
-    QApplication::setDesktopFileName(QStringLiteral("vellix"));
-    QApplication::setWindowIcon(vellix::ProgramIcon());
-    // Long operations yield per line, file and page so that windows repaint and an abort
-    // button can be pressed; input waits until the operation is done.
-    vellix::SetYieldHandler(
-        [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
