@@ -243,7 +243,7 @@ void TfrmMain::BuildControls() {
     Panel1 = new QWidget(central);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     auto* tools = new QHBoxLayout(Panel1);
-    tools->setContentsMargins(2, 3, 2, 3);
+    tools->setContentsMargins(2, 3, 6, 3);
     tools->setSpacing(2);
     // Our own glyphs, with twins for high-density screens that Qt picks by their "@2x".
     const auto button = [&](const QString& caption, const QString& hint, const char* glyph,
@@ -284,7 +284,7 @@ void TfrmMain::BuildControls() {
     lblPages->hide();
     // Room for the count from the start, so the window keeps its size when it shows.
     lblPages->setMinimumWidth(
-        lblPages->fontMetrics().horizontalAdvance(QStringLiteral("99999 Pages")));
+        lblPages->fontMetrics().horizontalAdvance(QStringLiteral("9999 Pages")));
     lblPages->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QSizePolicy keepRoom = lblPages->sizePolicy();
     keepRoom.setRetainSizeWhenHidden(true);
