@@ -432,9 +432,15 @@ QString TfrmMain::LeftOutMessage(const std::vector<TLeftOutEntry>& lost) {
     QString text = lost.size() == 1 ? QStringLiteral("A file of the project is left out:\n")
                                     : QStringLiteral("%1 files of the project are left out:\n")
                                           .arg(lost.size());
-    for (const TLeftOutEntry& entry : lost)
-        text += u'\n' + entry.FullName + QStringLiteral(" (") + LeftOutReasonText(entry.Reason) +
-                u')';
+    // A project opened away from its files may miss them all; the box must still fit the
+    // screen, with its button on it.
+    constexpr std::size_t kListed = 15;
+    for (std::size_t i = 0; i < lost.size() && i < kListed; ++i)
+        text += u'\n' + lost[i].FullName + QStringLiteral(" (") +
+                LeftOutReasonText(lost[i].Reason) + u')';
+    if (lost.size() > kListed)
+        text += QStringLiteral("\n... and %1 more (vellix-print lists them all)")
+                    .arg(lost.size() - kListed);
     return text;
 }
 

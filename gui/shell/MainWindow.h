@@ -95,6 +95,8 @@ public:
     // is built that had files left out.
     static QString ClipboardLimitStatus();
     static QString LeftOutStatus(int count);
+    // The message that lists them when the project opens.
+    static QString LeftOutMessage(const std::vector<TLeftOutEntry>& lost);
     QWidget* Panel1 = nullptr;
 
     // The print job navigator, made with the window and hidden until the Subs command.
@@ -160,7 +162,7 @@ private:
     void ShowWarning(const QString& text);
     // The status a finished build leaves.
     QString BuiltStatus() const;
-    static QString LeftOutMessage(const std::vector<TLeftOutEntry>& lost);
+
     // Opening a project or a single file; CurrentFile has passed the text test.
     void OpenProject();
     void OpenSingleFile(QStringList lines);

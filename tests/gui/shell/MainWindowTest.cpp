@@ -519,3 +519,13 @@ TEST_F(MainWindow, ProjectFilesLeftOutAreToldOncePerOpening) {
     Open(Module("modDemo.bas"));
     EXPECT_EQ(window->lblStatus->text(), "Preview or Print the Current File");
 }
+
+TEST_F(MainWindow, AProjectAwayFromAllItsFilesListsAFewAndCountsTheRest) {
+    std::vector<TLeftOutEntry> lost(40);
+    for (std::size_t i = 0; i < lost.size(); ++i)
+        lost[i].FullName = QString::number(i);
+    const QString message = TfrmMain::LeftOutMessage(lost);
+    EXPECT_TRUE(message.startsWith("40 files of the project are left out:\n\n0 (not found)\n"));
+    EXPECT_EQ(message.count(u'\n'), 2 + 15);
+    EXPECT_TRUE(message.endsWith("\n... and 25 more (vellix-print lists them all)"));
+}
