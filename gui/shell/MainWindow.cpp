@@ -194,8 +194,10 @@ void TfrmMain::BuildMenus() {
     PrintPreview1->setShortcut(Qt::Key_F3);
     file->addSeparator();
     QMenu* recent = file->addMenu(QStringLiteral("&Recent Files"));
-    // The recent files begin with a separator, which Qt would leave out at a menu's top.
+    // The recent files begin with a separator, which Qt would leave out at a menu's top, or
+    // draw where it cannot be told from the menu's frame.
     recent->setSeparatorsCollapsible(false);
+    recent->setContentsMargins(0, 4, 0, 0);
     RecentFiles1 = recent->menuAction();
     file->addSeparator();
     QAction* exit = file->addAction(QStringLiteral("E&xit"), this, &TfrmMain::Exit1Click);

@@ -15,6 +15,7 @@
 #include "gui/preview/FrmPreview.h"
 #include "gui/shell/ApplicationSetup.h"
 #include "gui/shell/FrmPrintStatus.h"
+#include "gui/shell/LastUsedMenu.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -192,7 +193,14 @@ TEST_F(MainWindowLayout, FormattingShowsItsF10AndTheRecentFilesTheirSeparator) {
     if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
 
     QMenu* recent = window->RecentFiles1->menu();
-    EXPECT_FALSE(recent->separatorsCollapsible()) << "its first item is a separator";
+    window->LUM1->Add(dir.Path("a.bas"));
+    window->LUM1->Add(dir.Path("b.bas"));
+    recent->popup(QPoint(0, 0));
+    ASSERT_NE(window->LUM1->Separator(), nullptr);
+    const QRect separator = recent->actionGeometry(window->LUM1->Separator());
+    EXPECT_FALSE(separator.isEmpty()) << "the separator above the files takes its place";
+    EXPECT_GT(separator.top(), 0) << "apart from the menu's frame, so that it shows";
+    recent->close();
 }
 
 TEST_F(MainWindowLayout, EnterOnAFocusedToolButtonPressesIt) {
