@@ -47,8 +47,7 @@ struct TX11Indicators {
 
 std::optional<TX11Indicators> PrepareIndicators(xcb_connection_t* connection) {
     const TReply<xcb_xkb_use_extension_reply_t> use(xcb_xkb_use_extension_reply(
-        connection,
-        xcb_xkb_use_extension(connection, XCB_XKB_MAJOR_VERSION, XCB_XKB_MINOR_VERSION),
+        connection, xcb_xkb_use_extension(connection, XCB_XKB_MAJOR_VERSION, XCB_XKB_MINOR_VERSION),
         nullptr));
     if (!use || !use->supported) return std::nullopt;
     TX11Indicators indicators{connection, {}};

@@ -42,8 +42,8 @@ void TOptionDialog::cmdOKClick() {
     TIniTransaction writes(settingsFile_);
     SaveSettings(writes);
     if (!writes.Commit()) {
-        QMessageBox box(QMessageBox::Critical, kApplicationTitle,
-                        writes.ErrorText(), QMessageBox::Ok, this);
+        QMessageBox box(QMessageBox::Critical, kApplicationTitle, writes.ErrorText(),
+                        QMessageBox::Ok, this);
         // A file name is shown as it stands, never taken as markup.
         box.setTextFormat(Qt::PlainText);
         box.exec();

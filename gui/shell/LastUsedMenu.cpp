@@ -104,7 +104,8 @@ bool TLastUsedMenu::SaveToINI(const QString& fileName) {
     // name stored there does not come back at the next start; so are the positions of
     // entries taken off the list. A file without such names is not touched.
     for (; position <= std::max<int>(static_cast<int>(files_.size()), maxItems_); ++position) {
-        if (position <= files_.size() || !stored.ReadString(section_, ItemKey(position), {}).isEmpty())
+        if (position <= files_.size() ||
+            !stored.ReadString(section_, ItemKey(position), {}).isEmpty())
             writes.WriteString(section_, ItemKey(position), QString());
     }
     if (writes.Commit()) return true;

@@ -407,8 +407,7 @@ void TfrmMain::SetPrintCommandsEnabled(bool enabled) {
 void TfrmMain::ShowError(const QString& text) {
     // A window of its own: the main window may be disabled while a command runs, and a box it
     // owned would be disabled with it, leaving nothing the user could press.
-    QMessageBox box(QMessageBox::Critical, kApplicationTitle, text,
-                    QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Critical, kApplicationTitle, text, QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 }
@@ -431,9 +430,9 @@ QString TfrmMain::LeftOutStatus(int count) {
 }
 
 QString TfrmMain::LeftOutMessage(const std::vector<TLeftOutEntry>& lost) {
-    QString text = lost.size() == 1 ? QStringLiteral("A file of the project is left out:\n")
-                                    : QStringLiteral("%1 files of the project are left out:\n")
-                                          .arg(lost.size());
+    QString text = lost.size() == 1
+                       ? QStringLiteral("A file of the project is left out:\n")
+                       : QStringLiteral("%1 files of the project are left out:\n").arg(lost.size());
     // A project opened away from its files may miss them all; the box must still fit the
     // screen, with its button on it.
     constexpr std::size_t kListed = 15;
@@ -784,7 +783,8 @@ void TfrmMain::LUM1MenuClick(const QString& fileName) {
     if (!QFileInfo(fileName).exists() && !QFileInfo(fileName).isSymLink()) {
         // A file that has gone: say so, and offer to take it off the menu.
         QMessageBox box(QMessageBox::Warning, kApplicationTitle,
-                        RefusalOf(fileName) + QStringLiteral("\n\nRemove it from the Recent Files?"),
+                        RefusalOf(fileName) +
+                            QStringLiteral("\n\nRemove it from the Recent Files?"),
                         QMessageBox::Yes | QMessageBox::No);
         box.setTextFormat(Qt::PlainText);
         box.setDefaultButton(QMessageBox::Yes);

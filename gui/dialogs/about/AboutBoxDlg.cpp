@@ -66,7 +66,8 @@ void TAboutBoxDlg::Fill(TAboutBox& box) const {
     TAboutBox::ShowValue(box.FreeDisk, FreeDiskText(report.FreeDiskBytes));
     ShowKnown(box.UserName, report.UserName, kMaxInstalledNameLength);
     // No company is recorded for the installation; the program's own name stands there.
-    ShowKnown(box.CompanyName, report.CompanyName ? report.CompanyName : std::optional<QString>(productName_),
+    ShowKnown(box.CompanyName,
+              report.CompanyName ? report.CompanyName : std::optional<QString>(productName_),
               kMaxInstalledNameLength);
 
     box.ProgramIcon->setPixmap(ProgramIcon().pixmap(32, 32));

@@ -111,10 +111,14 @@ std::optional<QString> SystemNameOfOsRelease(QByteArrayView osRelease) {
         if (equals <= 0 || line.startsWith('#')) continue;
         const QByteArray key = line.first(equals).trimmed();
         const QString value = OsReleaseValue(line.mid(equals + 1));
-        if (key == "PRETTY_NAME") pretty = value;
-        else if (key == "NAME") name = value;
-        else if (key == "VERSION") version = value;
-        else if (key == "VERSION_ID") versionId = value;
+        if (key == "PRETTY_NAME")
+            pretty = value;
+        else if (key == "NAME")
+            name = value;
+        else if (key == "VERSION")
+            version = value;
+        else if (key == "VERSION_ID")
+            versionId = value;
     }
     if (!pretty.isEmpty()) return pretty;
     if (name.isEmpty()) return std::nullopt;
@@ -195,8 +199,8 @@ TSystemReport ReadSystemReport(const QString& procRoot) {
     utsname system{};
     const bool named = uname(&system) == 0;
     if (named && system.sysname[0])
-        report.Kernel = QString::fromLocal8Bit(system.sysname) + u' ' +
-                        QString::fromLocal8Bit(system.release);
+        report.Kernel =
+            QString::fromLocal8Bit(system.sysname) + u' ' + QString::fromLocal8Bit(system.release);
     report.WinVersion = ReadSystemName();
     // Without an os-release file the kernel's name and version are all there is to say.
     if (!report.WinVersion && named)

@@ -61,10 +61,12 @@ TEST(KeyboardLocks, XIndicatorsAreFoundByTheirNames) {
     };
     const Case cases[] = {
         {"the usual layout, Caps Lock on", 0b0001, 0b0111, {102, 101, 103}, kCapsLock},
-        {"the usual layout, all on", 0b0111, 0b0111, {102, 101, 103},
+        {"the usual layout, all on",
+         0b0111,
+         0b0111,
+         {102, 101, 103},
          kNumLock | kCapsLock | kScrollLock},
-        {"unnamed indicators are skipped", 0b1000'0010, 0b1000'0101, {200, 102, 101},
-         kNumLock},
+        {"unnamed indicators are skipped", 0b1000'0010, 0b1000'0101, {200, 102, 101}, kNumLock},
         {"a lit indicator of another name is no lock", 0b0011, 0b0011, {200, 201}, 0},
         {"a name the server does not know matches nothing", 0b0001, 0b0001, {0}, 0},
         {"fewer names than named bits stops at the last", 0b0110, 0b0111, {102}, 0},

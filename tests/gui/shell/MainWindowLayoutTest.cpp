@@ -2,8 +2,6 @@
 // whole status text and every clock cell at each text the window writes, the titles, and the
 // keys a user presses. Run once as it stands and once with QT_SCALE_FACTOR=2.
 
-#include "gui/shell/MainWindow.h"
-
 #include "gui/controls/Gauge.h"
 #include "gui/controls/KeyboardLocks.h"
 #include "gui/controls/MenuBitBtn.h"
@@ -16,6 +14,7 @@
 #include "gui/shell/ApplicationSetup.h"
 #include "gui/shell/FrmPrintStatus.h"
 #include "gui/shell/LastUsedMenu.h"
+#include "gui/shell/MainWindow.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -35,8 +35,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QMimeData>
+#include <QPushButton>
 #include <QTimer>
 #include <QUrl>
 #include <sys/stat.h>
@@ -482,8 +482,7 @@ TEST_F(MainWindow, ARecentFileThatIsGoneIsOfferedForRemoval) {
         boxes.Answer = answer;
         window->LUM1MenuClick(gone);
         ASSERT_EQ(boxes.Texts.size(), 1);
-        EXPECT_EQ(boxes.Texts.front(),
-                  gone + ": No such file\n\nRemove it from the Recent Files?");
+        EXPECT_EQ(boxes.Texts.front(), gone + ": No such file\n\nRemove it from the Recent Files?");
         EXPECT_EQ(window->LUM1->Items().contains(gone), answer == QMessageBox::No);
         EXPECT_EQ(window->JobTitle, gone) << "the job before stays";
         EXPECT_TRUE(window->isEnabled());
@@ -502,7 +501,8 @@ TEST_F(MainWindow, ProjectFilesLeftOutAreToldOncePerOpening) {
     dir.WriteFile("Bin.bas", QByteArray("\x01\x02\x03", 3));
     {
         TMessageBoxes boxes;
-        WhenTheNavigatorOpens([](TFrmVBPrintJ& navigator) { navigator.Selection().AddToSelection(1); });
+        WhenTheNavigatorOpens(
+            [](TFrmVBPrintJ& navigator) { navigator.Selection().AddToSelection(1); });
         Open(dir.Path("P.vbp"));
         ASSERT_EQ(boxes.Texts.size(), 1);
         EXPECT_EQ(boxes.Texts.front(), "2 files of the project are left out:\n\n" +

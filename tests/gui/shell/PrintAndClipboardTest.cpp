@@ -155,7 +155,8 @@ TEST_F(PrintAndClipboard, TheLimitNoteIsNotLeftOverAJobItDoesNotDescribe) {
     EXPECT_FALSE(window->PrintPreview1->isEnabled());
 
     // The next command that lays a text out says what it did instead.
-    for (const auto& command : {&TfrmMain::mnuClipBoardClick, &TfrmMain::AddOnClipboardText1Click}) {
+    for (const auto& command :
+         {&TfrmMain::mnuClipBoardClick, &TfrmMain::AddOnClipboardText1Click}) {
         QGuiApplication::clipboard()->setText(QString(TfrmMain::kClipboardLimit, u'x'));
         window->mnuClipBoardClick();
         ASSERT_EQ(window->lblStatus->text(), TfrmMain::ClipboardLimitStatus());

@@ -148,9 +148,10 @@ TEST_F(AboutBox, IsABorderlessWindowWithItsControlsInTheirPlaces) {
     EXPECT_EQ(box.Comments->width(), 265);
     EXPECT_TRUE(box.Comments->wordWrap());
     // Each figure under a caption that says what it is on this kind of machine.
-    const std::pair<const char*, const char*> captions[] = {
-        {"WinVersion", "System:"}, {"DosVersion", "C Library:"}, {"Kernel", "Kernel:"},
-        {"CompanyName", "Company:"}};
+    const std::pair<const char*, const char*> captions[] = {{"WinVersion", "System:"},
+                                                            {"DosVersion", "C Library:"},
+                                                            {"Kernel", "Kernel:"},
+                                                            {"CompanyName", "Company:"}};
     for (const auto& [value, caption] : captions) {
         const auto* label = box.findChild<QLabel*>(QStringLiteral("caption ") + value);
         ASSERT_NE(label, nullptr) << value;
