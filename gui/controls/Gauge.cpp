@@ -80,10 +80,12 @@ void TcGauge::paintEvent(QPaintEvent*) {
     const QSize pictureSize = GaugePictureSize(size);
     QImage picture(pictureSize, QImage::Format_RGB32);
     picture.fill(ToQColor(kGaugeSilver));
+    // Gray only when the gauge itself is switched off: a window disables its controls while
+    // its long work runs, and that is when the gauge is watched.
+    const bool enabled = !testAttribute(Qt::WA_ForceDisabled);
     {
         QPainter boxes(&picture);
-        for (const TGaugeBox& box :
-             GaugeBoxes(size, boxWidth_, PercentDone(), colors_, isEnabled()))
+        for (const TGaugeBox& box : GaugeBoxes(size, boxWidth_, PercentDone(), colors_, enabled))
             boxes.fillRect(box.Rect, ToQColor(box.Color));
     }
     painter.drawImage(GaugeInnerRect(size), picture);

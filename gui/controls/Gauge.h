@@ -3,8 +3,9 @@
 // right as the position moves through the range. Boxes past two thresholds of the strip
 // (percent of the box count) can take other colours. The range and the position are the
 // core's progress gauge; every change repaints at once, so a long operation that never
-// returns to the event loop still shows how far it has come. Sizes are widget pixels,
-// colours 0x00BBGGRR. The gauge owns nothing but its values.
+// returns to the event loop still shows how far it has come. A gauge switched off itself draws
+// its boxes gray; one in a disabled window (busy with that work) keeps its colours. Sizes are
+// widget pixels, colours 0x00BBGGRR. The gauge owns nothing but its values.
 
 #include "gui/controls/GaugeBoxes.h"
 #include "platform/Progress.h"

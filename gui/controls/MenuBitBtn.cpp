@@ -1,5 +1,7 @@
 #include "gui/controls/MenuBitBtn.h"
 
+#include <QKeyEvent>
+
 namespace vellix {
 
 TMenuBitBtn::TMenuBitBtn(QWidget* parent) : QToolButton(parent) {
@@ -23,6 +25,17 @@ void TMenuBitBtn::SetSynchEnable(bool enabled) {
     setEnabled(enabled);
     if (item_) item_->setEnabled(enabled);
     synchEnable_ = enabled;
+}
+
+void TMenuBitBtn::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    if (enter && mods == Qt::NoModifier) {
+        if (!event->isAutoRepeat()) animateClick();
+        event->accept();
+        return;
+    }
+    QToolButton::keyPressEvent(event);
 }
 
 } // namespace vellix

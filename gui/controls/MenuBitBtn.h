@@ -3,7 +3,8 @@
 // SynchEnable switches the button and its item on or off together, so the toolbar and the
 // menu never disagree about a command. Writing the button's own enabled state leaves the
 // item alone (the main window uses that to disable buttons alone). The button only refers
-// to its item; the menu owns it, and an item that goes away is forgotten.
+// to its item; the menu owns it, and an item that goes away is forgotten. Enter presses a
+// button that has the keyboard focus, as Space does.
 
 #include <QAction>
 #include <QIcon>
@@ -31,6 +32,9 @@ public:
     void SetGlyph(const QIcon& glyph) { setIcon(glyph); }
     void SetCaption(const QString& caption) { setText(caption); }
     void SetHint(const QString& hint) { setToolTip(hint); }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QPointer<QAction> item_;

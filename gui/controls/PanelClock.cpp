@@ -12,7 +12,7 @@ namespace vellix {
 
 TPanelClock::TPanelClock(QWidget* parent)
     : QWidget(parent), readTime_([] { return LongTimeText(QTime::currentTime()); }),
-      readLocks_([] { return ReadKeyboardLocks(); }),
+      readLocks_([] { return CurrentKeyboardLocks(); }),
       readResources_([] { return ReadFreeResources(); }) {
     setMinimumWidth(clockWidth_);
     resize(219, 16);

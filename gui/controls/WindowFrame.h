@@ -14,12 +14,19 @@ namespace vellix {
 // for the first time (it creates the native window if needed).
 void UseBorderOnlyFrame(QWidget& window);
 
-// The Motif hints that asks for: flags, functions, decorations, input mode, status.
+// A title bar with the system menu and a minimize button on a window that can be moved,
+// minimized and closed, but neither resized nor maximized: a small window of fixed size.
+// Qt asks for the resize function whatever the window's size, which gives it a maximize
+// button under most window managers. Call when the window is made, as above.
+void UseFixedWindowFrame(QWidget& window);
+
+// The Motif hints these ask for: flags, functions, decorations, input mode, status.
 struct TMotifHints {
     unsigned Flags = 0;
     unsigned Functions = 0;
     unsigned Decorations = 0;
 };
 TMotifHints BorderOnlyHints();
+TMotifHints FixedWindowHints();
 
 } // namespace vellix

@@ -1,5 +1,6 @@
 #include "gui/dialogs/OptionDialog.h"
 
+#include "gui/controls/ApplicationTitle.h"
 #include "gui/controls/ini/IniTransaction.h"
 
 #include <QApplication>
@@ -41,8 +42,8 @@ void TOptionDialog::cmdOKClick() {
     TIniTransaction writes(settingsFile_);
     SaveSettings(writes);
     if (!writes.Commit()) {
-        QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(),
-                        writes.ErrorText(), QMessageBox::Ok, this);
+        QMessageBox box(QMessageBox::Critical, kApplicationTitle, writes.ErrorText(),
+                        QMessageBox::Ok, this);
         // A file name is shown as it stands, never taken as markup.
         box.setTextFormat(Qt::PlainText);
         box.exec();

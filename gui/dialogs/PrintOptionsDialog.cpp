@@ -1,5 +1,6 @@
 #include "gui/dialogs/PrintOptionsDialog.h"
 
+#include "gui/controls/ApplicationTitle.h"
 #include "gui/controls/ini/IniButtons.h"
 #include "gui/controls/ini/IniEdits.h"
 #include "gui/controls/ini/IniForm.h"
@@ -505,7 +506,7 @@ bool TdlgPrintOptions::CheckSettings() {
     const QString codePage = StoredCodePage(cmbCodePage->Text());
     if (TCodePage::Named(codePage)) return true;
     TabbedNotebook1->setCurrentWidget(generalPage_);
-    QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(),
+    QMessageBox box(QMessageBox::Critical, kApplicationTitle,
                     QStringLiteral("The code page \"%1\" is not known.\n\nType a code page "
                                    "number such as 932 or 1250, a name such as Shift_JIS, or "
                                    "choose Automatic.")

@@ -1,5 +1,6 @@
 #include "gui/shell/LastUsedMenu.h"
 
+#include "gui/controls/ini/IniTransaction.h"
 #include "platform/settings/IniFile.h"
 
 #include <algorithm>
@@ -89,26 +90,27 @@ void TLastUsedMenu::LoadFromINI(const QString& fileName) {
 
 bool TLastUsedMenu::SaveToINI(const QString& fileName) {
     error_.clear();
-    if (files_.isEmpty()) return true;
-    TIniFile ini(fileName);
+    // One replacement of the file for the whole list: it is saved as the program ends, and a
+    // synced write per entry kept the process alive for a second on a busy disk.
+    const TIniFile stored(fileName);
+    TIniTransaction writes(fileName);
     int position = 1;
     for (const QString& file : std::as_const(files_)) {
         if (!IsStorable(file)) continue;
-        if (!ini.WriteString(section_, ItemKey(position), file)) {
-            error_ = ini.ErrorText();
-            return false;
-        }
+        writes.WriteString(section_, ItemKey(position), file);
         ++position;
     }
     // Positions the list holds but a left-out name could not fill are emptied, so an older
-    // name stored there does not come back at the next start.
-    for (; position <= files_.size(); ++position) {
-        if (!ini.WriteString(section_, ItemKey(position), QString())) {
-            error_ = ini.ErrorText();
-            return false;
-        }
+    // name stored there does not come back at the next start; so are the positions of
+    // entries taken off the list. A file without such names is not touched.
+    for (; position <= std::max<int>(static_cast<int>(files_.size()), maxItems_); ++position) {
+        if (position <= files_.size() ||
+            !stored.ReadString(section_, ItemKey(position), {}).isEmpty())
+            writes.WriteString(section_, ItemKey(position), QString());
     }
-    return true;
+    if (writes.Commit()) return true;
+    error_ = writes.ErrorText();
+    return false;
 }
 
 QAction* TLastUsedMenu::MakeEntry() {
@@ -142,6 +144,23 @@ void TLastUsedMenu::Add(const QString& fileName) {
     } else if (!files_.isEmpty()) {
         files_.removeLast();
         files_.prepend(fileName);
+    }
+    Renumber();
+}
+
+void TLastUsedMenu::Remove(const QString& fileName) {
+    const qsizetype at = files_.indexOf(fileName);
+    if (at < 0) return;
+    files_.removeAt(at);
+    // The last item goes; the captions move up with the names. Released later, as in Clear.
+    QAction* last = entries_.back();
+    entries_.pop_back();
+    if (menu_) menu_->removeAction(last);
+    last->deleteLater();
+    if (entries_.empty() && separator_) {
+        if (menu_) menu_->removeAction(separator_);
+        separator_->deleteLater();
+        separator_ = nullptr;
     }
     Renumber();
 }

@@ -54,6 +54,9 @@ public:
     // Puts the file at position 1: an entry already there moves up, a new one is added, and
     // when the list is full the oldest drops out. The name is compared exactly.
     void Add(const QString& fileName);
+    // Takes the file off the list (compared exactly); the entries below it move up. The
+    // separator goes with the last entry.
+    void Remove(const QString& fileName);
 
     // The entries' file names from position 1, and their menu items in the same order.
     const QStringList& Items() const { return files_; }

@@ -1,9 +1,11 @@
 #include "gui/shell/MainWindow.h"
 
+#include "gui/controls/ApplicationTitle.h"
 #include "gui/controls/Gauge.h"
 #include "gui/controls/MenuBitBtn.h"
 #include "gui/controls/PanelClock.h"
 #include "gui/controls/StatusLabel.h"
+#include "gui/controls/WindowFrame.h"
 #include "gui/dialogs/about/AboutBoxDlg.h"
 #include "gui/dialogs/about/ProgramIcon.h"
 #include "gui/dialogs/FontSetupDialog.h"
@@ -14,6 +16,7 @@
 #include "gui/shell/FrmPrintStatus.h"
 #include "gui/shell/HelpWindow.h"
 #include "gui/shell/LastUsedMenu.h"
+#include "gui/shell/LeftOverPopups.h"
 #include "gui/shell/QtPrintDialog.h"
 #include "job/BuildJob.h"
 #include "job/Deliver.h"
@@ -47,7 +50,6 @@
 #include <QMimeData>
 #include <QPrinter>
 #include <QScreen>
-#include <QStatusBar>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -93,16 +95,28 @@ TCodePage SourceCodePage(const QString& settingsPath) {
     return TCodePage::Named(ReadCodePage(settingsPath)).value_or(TCodePage{});
 }
 
-// What the status line says once a job is built: what the build could not do as asked (a
-// form's designer block that never ends), else the next step.
-QString BuiltStatus(const TSourceCodePrint& engine) {
-    const QString notice = BuildNotice(engine);
-    return notice.isEmpty() ? QStringLiteral("Preview or Print the Current File") : notice;
-}
-
 QString RefusalText(const QString& path) {
     return QStringLiteral("The file chosen (") + path +
            QStringLiteral(") is either not a text file or over 200K. It cannot be processed.");
+}
+
+// Why the open command cannot take a file, or nothing when it can: a file that is not there,
+// a folder, a pipe or a device is named as vellix-print names it ("PATH: No such file"); the
+// text-or-size message is kept for what it says, a file that is not text or too large.
+QString RefusalOf(const QString& path) {
+    const TJobResult checked = CheckSource(path, kOpenSizeLimit);
+    if (checked.Ok()) return {};
+    if (checked.Error() == TJobError::Unreadable) return checked.Message();
+    return RefusalText(path);
+}
+
+// The entries of a project that the listing goes without: missing files and files that are
+// not text. Libraries and custom controls (".VBX", ".DLL") are no source, so no loss.
+std::vector<TLeftOutEntry> LostEntries(const std::vector<TLeftOutEntry>& leftOut) {
+    std::vector<TLeftOutEntry> lost;
+    for (const TLeftOutEntry& entry : leftOut)
+        if (entry.Reason != TLeftOutReason::Library) lost.push_back(entry);
+    return lost;
 }
 
 // The hourglass for the length of a scope, also when it is left early.
@@ -131,6 +145,10 @@ private:
 
 TfrmMain::TfrmMain(const QString& settingsPath, QWidget* parent)
     : QMainWindow(parent), settingsPath_(settingsPath) {
+    // A small fixed window: minimize and the system menu, no maximize.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Vellix"));
     setWindowIcon(ProgramIcon());
     setAcceptDrops(true);
@@ -150,6 +168,7 @@ TfrmMain::TfrmMain(const QString& settingsPath, QWidget* parent)
     AboutInfo->SetVersion(QStringLiteral("1.30"));
     printStatus_ = std::make_unique<TfrmPrintStatus>();
     PrintStatus = printStatus_.get();
+    UseFixedWindowFrame(*this);
 }
 
 TfrmMain::~TfrmMain() {
@@ -175,6 +194,10 @@ void TfrmMain::BuildMenus() {
     PrintPreview1->setShortcut(Qt::Key_F3);
     file->addSeparator();
     QMenu* recent = file->addMenu(QStringLiteral("&Recent Files"));
+    // The recent files begin with a separator, which Qt would leave out at a menu's top, or
+    // draw where it cannot be told from the menu's frame.
+    recent->setSeparatorsCollapsible(false);
+    recent->setContentsMargins(0, 4, 0, 0);
     RecentFiles1 = recent->menuAction();
     file->addSeparator();
     QAction* exit = file->addAction(QStringLiteral("E&xit"), this, &TfrmMain::Exit1Click);
@@ -182,6 +205,9 @@ void TfrmMain::BuildMenus() {
 
     QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
     formatting_ = options->addMenu(QStringLiteral("&Formatting"));
+    // The submenu's shortcut shows beside it and opens it below the tool buttons.
+    formatting_->menuAction()->setShortcut(Qt::Key_F10);
+    connect(formatting_->menuAction(), &QAction::triggered, this, &TfrmMain::ShowFormattingMenu);
     Fonts1 = formatting_->addAction(QStringLiteral("&Fonts..."), this, &TfrmMain::Fonts1Click);
     PageSetup1 =
         formatting_->addAction(QStringLiteral("&Page Setup..."), this, &TfrmMain::PageSetup1Click);
@@ -213,12 +239,13 @@ void TfrmMain::BuildMenus() {
 void TfrmMain::BuildControls() {
     auto* central = new QWidget(this);
     auto* column = new QVBoxLayout(central);
-    column->setContentsMargins(4, 4, 4, 2);
-    column->setSpacing(3);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
 
-    auto* Panel1 = new QWidget(central);
+    Panel1 = new QWidget(central);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
     auto* tools = new QHBoxLayout(Panel1);
-    tools->setContentsMargins(0, 0, 0, 0);
+    tools->setContentsMargins(2, 3, 6, 3);
     tools->setSpacing(2);
     // Our own glyphs, with twins for high-density screens that Qt picks by their "@2x".
     const auto button = [&](const QString& caption, const QString& hint, const char* glyph,
@@ -259,25 +286,43 @@ void TfrmMain::BuildControls() {
     lblPages->hide();
     // Room for the count from the start, so the window keeps its size when it shows.
     lblPages->setMinimumWidth(
-        lblPages->fontMetrics().horizontalAdvance(QStringLiteral("99999 Pages")));
+        lblPages->fontMetrics().horizontalAdvance(QStringLiteral("9999 Pages")));
     lblPages->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QSizePolicy keepRoom = lblPages->sizePolicy();
+    keepRoom.setRetainSizeWhenHidden(true);
+    lblPages->setSizePolicy(keepRoom);
     tools->addWidget(lblPages);
     column->addWidget(Panel1);
 
     G1 = new TcGauge(central);
     G1->setObjectName(QStringLiteral("G1"));
-    G1->setFixedHeight(9);
-    column->addWidget(G1);
+    G1->SetBoxWidth(kGaugeBoxWidth);
     G1->SetBoxColor(kMaroon);
-    setCentralWidget(central);
+    column->addWidget(G1);
 
-    lblStatus = new TStatusLabel(this);
+    // The status strip: the status text and, at its right end, the clock panel, both in the
+    // panel's small face.
+    statusStrip_ = new QWidget(central);
+    auto* strip = new QHBoxLayout(statusStrip_);
+    strip->setContentsMargins(kStripMargin, 1, kStripMargin, 1);
+    strip->setSpacing(kStripMargin);
+    lblStatus = new TStatusLabel(statusStrip_);
+    lblStatus->setObjectName(QStringLiteral("lblStatus"));
+    lblStatus->setFont(StatusFont());
+    lblStatus->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     lblStatus->setText(QStringLiteral("Choose a single file or a VB project to open."));
-    statusBar()->addWidget(lblStatus, 1);
-    PanelClock1 = new TPanelClock(this);
-    PanelClock1->setMinimumWidth(PanelClock1->width());
-    statusBar()->addPermanentWidget(PanelClock1);
-    statusBar()->setSizeGripEnabled(false);
+    strip->addWidget(lblStatus, 1);
+    PanelClock1 = new TPanelClock(statusStrip_);
+    PanelClock1->setObjectName(QStringLiteral("PanelClock1"));
+    PanelClock1->setFont(StatusFont());
+    PanelClock1->SetClockWidth(kClockTimeWidth);
+    PanelClock1->SetHint(QStringLiteral("Click to see system resources"));
+    PanelClock1->SetHint2(QStringLiteral("Click to see clock"));
+    PanelClock1->setFixedSize(kClockPanelSize);
+    strip->addWidget(PanelClock1);
+    column->addWidget(statusStrip_);
+    setCentralWidget(central);
+    FitControls();
 
     OD = new QFileDialog(this, QStringLiteral("Open"), QDir::homePath());
     OD->setOption(QFileDialog::DontUseNativeDialog);
@@ -287,6 +332,47 @@ void TfrmMain::BuildControls() {
                         QStringLiteral("Text Files (*.TXT)"), QStringLiteral("All Files (*)")});
 }
 
+const QStringList& TfrmMain::StatusTexts() {
+    static const QStringList texts{
+        QStringLiteral("Choose a single file or a VB project to open."),
+        QStringLiteral("Unloading Previous Source"),
+        QStringLiteral("Loading MAK/VBP File"),
+        QStringLiteral("Unrecognizable MAK File"),
+        QStringLiteral("Task Complete"),
+        QStringLiteral("Choose Functions/Files to Print"),
+        QStringLiteral("Analyzing the Project"),
+        QStringLiteral("Loading the Functions into the Outline Selector"),
+        QStringLiteral("Loading Enhanced Function Outline. Please Wait ..."),
+        QStringLiteral("Destroying previously built source"),
+        QStringLiteral("Preview or Print the Current File"),
+        ClipboardLimitStatus(),
+        LeftOutStatus(999),
+    };
+    return texts;
+}
+
+QFont TfrmMain::StatusFont() {
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(11);
+    return font;
+}
+
+void TfrmMain::FitControls() {
+    // The tool panel, the gauge and the status strip share one width: the panel's 465
+    // pixels, or more when the buttons or the longest status text need it in the fonts of
+    // this desktop. It is worked out once, so the window never changes its size later.
+    const QFontMetrics status(lblStatus->font());
+    int statusText = 0;
+    for (const QString& text : StatusTexts())
+        statusText = std::max(statusText, status.horizontalAdvance(text));
+    const int stripNeeds =
+        3 * kStripMargin + statusText + lblStatus->margin() * 2 + kClockPanelSize.width();
+    const int width = std::max({kToolPanelSize.width(), Panel1->sizeHint().width(), stripNeeds});
+    Panel1->setFixedSize(width, std::max(kToolPanelSize.height(), Panel1->sizeHint().height()));
+    G1->setFixedSize(width, kGaugeSize.height());
+    statusStrip_->setFixedSize(width, kClockPanelSize.height() + 2);
+}
+
 void TfrmMain::FormCreate() {
     Engine = NewEngine(settingsPath_);
     LUM1->LoadFromINI(settingsPath_);
@@ -294,7 +380,7 @@ void TfrmMain::FormCreate() {
     JobKind = TJobKind::jkNone;
     cmdVBProj->setEnabled(false);
     // A small window of fixed size in the middle of the screen, as the program has always
-    // been; it takes the size its contents ask for, in any font.
+    // been; its controls have fixed sizes, so nothing it shows later can resize it.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     adjustSize();
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -321,10 +407,52 @@ void TfrmMain::SetPrintCommandsEnabled(bool enabled) {
 void TfrmMain::ShowError(const QString& text) {
     // A window of its own: the main window may be disabled while a command runs, and a box it
     // owned would be disabled with it, leaving nothing the user could press.
-    QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(), text,
-                    QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Critical, kApplicationTitle, text, QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
+}
+
+void TfrmMain::ShowWarning(const QString& text) {
+    QMessageBox box(QMessageBox::Warning, kApplicationTitle, text, QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
+QString TfrmMain::ClipboardLimitStatus() {
+    return QStringLiteral("Clipboard text of 32 767 bytes or more: not laid out");
+}
+
+QString TfrmMain::LeftOutStatus(int count) {
+    return QStringLiteral("Preview or Print (%1 project %2 left out)")
+        .arg(count)
+        .arg(count == 1 ? QStringLiteral("file") : QStringLiteral("files"));
+}
+
+QString TfrmMain::LeftOutMessage(const std::vector<TLeftOutEntry>& lost) {
+    QString text = lost.size() == 1
+                       ? QStringLiteral("A file of the project is left out:\n")
+                       : QStringLiteral("%1 files of the project are left out:\n").arg(lost.size());
+    // A project opened away from its files may miss them all; the box must still fit the
+    // screen, with its button on it.
+    constexpr std::size_t kListed = 15;
+    for (std::size_t i = 0; i < lost.size() && i < kListed; ++i)
+        text += u'\n' + lost[i].FullName + QStringLiteral(" (") +
+                LeftOutReasonText(lost[i].Reason) + u')';
+    if (lost.size() > kListed)
+        text += QStringLiteral("\n... and %1 more (vellix-print lists them all)")
+                    .arg(lost.size() - kListed);
+    return text;
+}
+
+QString TfrmMain::BuiltStatus() const {
+    // What the build could not do as asked (a form's designer block that never ends) comes
+    // first; then what the project went without; else the next step.
+    const QString notice = BuildNotice(*Engine);
+    if (!notice.isEmpty()) return notice;
+    if (JobKind == TJobKind::jkProject && !lostFiles_.empty())
+        return LeftOutStatus(static_cast<int>(lostFiles_.size()));
+    return QStringLiteral("Preview or Print the Current File");
 }
 
 void TfrmMain::ShowPageCount() {
@@ -341,25 +469,27 @@ void TfrmMain::cmdOpenClick() {
         const QStringList filters = OD->nameFilters();
         if (filter >= 1 && filter <= filters.size()) OD->selectNameFilter(filters[filter - 1]);
     }
-    if (OD->exec() != QDialog::Accepted || OD->selectedFiles().isEmpty()) return;
+    const int chosen = OD->exec();
+    CloseLeftOverPopups();
+    if (chosen != QDialog::Accepted || OD->selectedFiles().isEmpty()) return;
     lblPages->clear();
     const TDisabledWindow disabled(this);
-    const QString chosen = QFileInfo(OD->selectedFiles().front()).absoluteFilePath();
+    const QString path = QFileInfo(OD->selectedFiles().front()).absoluteFilePath();
     {
         TIniFile ini(settingsPath_);
         ini.WriteString(kDialogSection, QStringLiteral("LoadDir"),
-                        QFileInfo(chosen).absolutePath() + u'/');
+                        QFileInfo(path).absolutePath() + u'/');
         ini.WriteInteger(kDialogSection, QStringLiteral("LoadFilter"),
                          static_cast<int>(OD->nameFilters().indexOf(OD->selectedNameFilter())) + 1);
     }
     repaint();
-    CurrentFile = chosen;
+    CurrentFile = path;
     OpenSourceFile();
 }
 
 void TfrmMain::OpenSourceFile() {
-    if (!CheckSource(CurrentFile, kOpenSizeLimit).Ok()) {
-        ShowError(RefusalText(CurrentFile));
+    if (const QString refusal = RefusalOf(CurrentFile); !refusal.isEmpty()) {
+        ShowError(refusal);
         return;
     }
     ClipboardText.reset();
@@ -398,6 +528,9 @@ void TfrmMain::OpenProject() {
     }
     SourceMgt = std::move(job.Model);
     JobTitle = CurrentFile;
+    // Told once per opening, before the navigator shows what is there.
+    lostFiles_ = LostEntries(job.LeftOut);
+    if (!lostFiles_.empty()) ShowWarning(LeftOutMessage(lostFiles_));
     Navigator->EmptySelectionOutline();
     cmdVBProjClick();
     JobKind = TJobKind::jkProject;
@@ -415,9 +548,9 @@ void TfrmMain::OpenSingleFile(QStringList lines) {
     BuildFileLines(*Engine, CurrentFile, fileLines_, {nullptr, G1});
     ShowPageCount();
     SetGauge(G1, 0);
-    ShowStatus(lblStatus, BuiltStatus(*Engine));
     JobKind = TJobKind::jkFile;
     cmdVBProj->setEnabled(false);
+    ShowStatus(lblStatus, BuiltStatus());
 }
 
 void TfrmMain::cmdVBProjClick() {
@@ -448,7 +581,7 @@ void TfrmMain::cmdBuildPrintClick() {
         ShowPageCount();
         SetGauge(G1, 0);
         SetPrintCommandsEnabled(true);
-        ShowStatus(lblStatus, BuiltStatus(*Engine));
+        ShowStatus(lblStatus, BuiltStatus());
     } else if (JobKind == TJobKind::jkFile || ClipboardText) {
         SetPrintCommandsEnabled(true);
         if (ClipboardText) {
@@ -460,7 +593,7 @@ void TfrmMain::cmdBuildPrintClick() {
         }
         ShowPageCount();
         SetGauge(G1, 0);
-        ShowStatus(lblStatus, BuiltStatus(*Engine));
+        ShowStatus(lblStatus, BuiltStatus());
     }
 }
 
@@ -565,6 +698,10 @@ void TfrmMain::BuildClipboardText() {
     BuildText(*Engine, *ClipboardText, {nullptr, G1});
     SetGauge(G1, 0);
     ShowPageCount();
+    // Pages laid out can be printed, also those of an add-on to a text that was too large
+    // to lay out by itself; and whatever the status said before (that note) is over.
+    SetPrintCommandsEnabled(true);
+    ShowStatus(lblStatus, BuiltStatus());
 }
 
 void TfrmMain::mnuClipBoardClick() {
@@ -573,9 +710,12 @@ void TfrmMain::mnuClipBoardClick() {
     ClipboardText = std::move(text);
     if (ClipboardSize >= kClipboardLimit) {
         // Kept, and laid out by the next build (after an option dialog, say); the user is
-        // told why nothing happened now.
-        ShowStatus(lblStatus, QStringLiteral("The clipboard text is 32 767 bytes or more: kept, "
-                                             "but not laid out"));
+        // told why nothing happened now. The pages of the job before are not this job's, so
+        // their count goes and they can no longer be printed as if they were.
+        ShowStatus(lblStatus, ClipboardLimitStatus());
+        lblPages->clear();
+        lblPages->hide();
+        SetPrintCommandsEnabled(false);
         return;
     }
     SetPrintCommandsEnabled(true);
@@ -598,7 +738,10 @@ void TfrmMain::OpenFiles(const QStringList& paths) {
     for (const QString& path : paths)
         if (QFileInfo(path).isFile()) files.append(QFileInfo(path).absoluteFilePath());
     if (files.isEmpty()) {
-        if (!paths.isEmpty()) ShowError(RefusalText(paths.back()));
+        if (!paths.isEmpty()) {
+            const QString refusal = RefusalOf(paths.back());
+            ShowError(refusal.isEmpty() ? RefusalText(paths.back()) : refusal);
+        }
         return;
     }
     for (qsizetype i = 0; i + 1 < files.size(); ++i)
@@ -637,6 +780,19 @@ void TfrmMain::dropEvent(QDropEvent* event) {
 void TfrmMain::LUM1MenuClick(const QString& fileName) {
     CurrentFile = fileName;
     const TDisabledWindow disabled(this);
+    if (!QFileInfo(fileName).exists() && !QFileInfo(fileName).isSymLink()) {
+        // A file that has gone: say so, and offer to take it off the menu.
+        QMessageBox box(QMessageBox::Warning, kApplicationTitle,
+                        RefusalOf(fileName) +
+                            QStringLiteral("\n\nRemove it from the Recent Files?"),
+                        QMessageBox::Yes | QMessageBox::No);
+        box.setTextFormat(Qt::PlainText);
+        box.setDefaultButton(QMessageBox::Yes);
+        box.setEscapeButton(QMessageBox::No);
+        box.setWindowModality(Qt::ApplicationModal);
+        if (box.exec() == QMessageBox::Yes) LUM1->Remove(fileName);
+        return;
+    }
     OpenSourceFile();
 }
 
@@ -652,11 +808,11 @@ void TfrmMain::Contents1Click() {
     Help().ShowTopic(0);
 }
 
+void TfrmMain::ShowFormattingMenu() {
+    formatting_->popup(MenuBitBtn1->mapToGlobal(QPoint(0, MenuBitBtn1->height())));
+}
+
 void TfrmMain::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::NoModifier) {
-        formatting_->popup(mapToGlobal(MenuBitBtn1->geometry().bottomLeft()));
-        return;
-    }
     if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
         Help().ShowTopic(kHelpContext);
         return;

@@ -9,9 +9,12 @@
 
 #include <memory>
 #include <optional>
+#include <QFont>
 #include <QMainWindow>
+#include <QSize>
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 class QAction;
 class QFileDialog;
@@ -77,6 +80,25 @@ public:
     // The main window's help context.
     static constexpr int kHelpContext = 7;
 
+    // Sizes of the controls, in pixels: the tool panel, the gauge above the status strip
+    // (boxes 5 wide) and the clock panel at the strip's right end with its time cell.
+    static constexpr QSize kToolPanelSize{465, 60};
+    static constexpr QSize kGaugeSize{465, 9};
+    static constexpr int kGaugeBoxWidth = 5;
+    static constexpr QSize kClockPanelSize{192, 17};
+    static constexpr int kClockTimeWidth = 86;
+    // The fixed texts the status line shows; the window is wide enough for each of them.
+    static const QStringList& StatusTexts();
+    // The face of the status text and the clock panel: Arial, 11 pixels.
+    static QFont StatusFont();
+    // What the status says when a clipboard text is too large to lay out, and once a project
+    // is built that had files left out.
+    static QString ClipboardLimitStatus();
+    static QString LeftOutStatus(int count);
+    // The message that lists them when the project opens.
+    static QString LeftOutMessage(const std::vector<TLeftOutEntry>& lost);
+    QWidget* Panel1 = nullptr;
+
     // The print job navigator, made with the window and hidden until the Subs command.
     TFrmVBPrintJ* Navigator = nullptr;
 
@@ -120,6 +142,8 @@ public slots:
     void Fonts1Click();
     void mnuClipBoardClick();
     void AddOnClipboardText1Click();
+    // Options > Formatting as a menu of its own, below the Page button (F10).
+    void ShowFormattingMenu();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -131,16 +155,25 @@ protected:
 private:
     void BuildMenus();
     void BuildControls();
+    void FitControls();
     void ShowPageCount();
     void SetPrintCommandsEnabled(bool enabled);
     void ShowError(const QString& text);
+    void ShowWarning(const QString& text);
+    // The status a finished build leaves.
+    QString BuiltStatus() const;
+
     // Opening a project or a single file; CurrentFile has passed the text test.
     void OpenProject();
     void OpenSingleFile(QStringList lines);
 
     QMenu* formatting_ = nullptr;
+    QWidget* statusStrip_ = nullptr;
+    static constexpr int kStripMargin = 2;
     QString settingsPath_;
     QStringList fileLines_;
+    // The files the open project goes without (missing, not text).
+    std::vector<TLeftOutEntry> lostFiles_;
     std::unique_ptr<THelpWindow> help_;
     std::unique_ptr<TFrmVBPrintJ> navigator_;
     std::unique_ptr<TfrmPrintStatus> printStatus_;

@@ -1,5 +1,6 @@
 #include "gui/shell/QtPrintDialog.h"
 
+#include "gui/shell/LeftOverPopups.h"
 #include "platform/settings/IniFile.h"
 
 #include <QPageRanges>
@@ -59,7 +60,10 @@ bool TQtPrintDialog::Execute(TPrintChoices& choices) {
     dialog.setFromTo(choices.FromPage, choices.ToPage);
     dialog.setPrintRange(QAbstractPrintDialog::AllPages);
     printer_.setCopyCount(choices.Copies);
-    if (dialog.exec() != QDialog::Accepted) return false;
+    const int chosen = dialog.exec();
+    // The output file's name field completes names as the open dialog's does.
+    CloseLeftOverPopups();
+    if (chosen != QDialog::Accepted) return false;
     switch (dialog.printRange()) {
     case QAbstractPrintDialog::Selection:
         choices.Range = TPrintRange::Selection;

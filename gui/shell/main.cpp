@@ -1,32 +1,24 @@
 // vellix: the desktop program.
 
-#include "gui/dialogs/about/ProgramIcon.h"
+#include "gui/controls/ApplicationTitle.h"
 #include "gui/shell/Accessibility.h"
+#include "gui/shell/ApplicationSetup.h"
 #include "gui/shell/HelpKeys.h"
 #include "gui/shell/HelpWindow.h"
 #include "gui/shell/MainWindow.h"
 #include "platform/settings/SettingsLocation.h"
-#include "platform/Yield.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QEventLoop>
 #include <QFontDatabase>
 #include <QMessageBox>
 #include <QTimer>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("vellix"));
-    QApplication::setApplicationDisplayName(QStringLiteral("The Vellix"));
+    vellix::SetUpApplication();
     QApplication::setApplicationVersion(QStringLiteral(VELLIX_VERSION));
-    QApplication::setDesktopFileName(QStringLiteral("vellix"));
-    QApplication::setWindowIcon(vellix::ProgramIcon());
     vellix::InstallAccessibility();
-    // Long operations yield per line, file and page so that windows repaint and an abort
-    // button can be pressed; input waits until the operation is done.
-    vellix::SetYieldHandler(
-        [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
@@ -48,7 +40,7 @@ int main(int argc, char** argv) {
     if (!files.isEmpty())
         QTimer::singleShot(0, &window, [&window, files] { window.OpenFiles(files); });
     if (!QFontDatabase::families().contains(QStringLiteral("Liberation Sans")))
-        QMessageBox::warning(&window, QStringLiteral("The Vellix"),
+        QMessageBox::warning(&window, vellix::kApplicationTitle,
                              QStringLiteral("The Liberation fonts are not installed; listings "
                                             "set in \"arial\" will lay out with another face's "
                                             "widths."));

@@ -30,7 +30,7 @@ cleanup() {
 trap cleanup EXIT
 cp "$here"/examples/ledger/* "$work/"
 
-# A display of our own.
+# A display of our own: the first free one of $VELLIX_TEST_DISPLAYS (default 90 to 130).
 display=""
 for n in ${VELLIX_TEST_DISPLAYS:-$(seq 90 130)}; do
   if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi

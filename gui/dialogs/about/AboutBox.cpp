@@ -97,10 +97,13 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Framele
 
     UserName = AddRow(112, QStringLiteral("User:"), QStringLiteral("UserName"));
     CompanyName = AddRow(128, QStringLiteral("Company:"), QStringLiteral("CompanyName"));
-    WinVersion = AddRow(152, QStringLiteral("Windows Version:"), QStringLiteral("WinVersion"));
-    DosVersion = AddRow(168, QStringLiteral("DOS Version:"), QStringLiteral("DosVersion"));
+    // The rows of the old system's versions, labelled for what this machine has in their
+    // place.
+    WinVersion = AddRow(152, QStringLiteral("System:"), QStringLiteral("WinVersion"));
+    DosVersion = AddRow(168, QStringLiteral("C Library:"), QStringLiteral("DosVersion"));
     CoProcessor = AddRow(184, QStringLiteral("Coprocessor:"), QStringLiteral("CoProcessor"));
     CPU = AddRow(200, QStringLiteral("CPU:"), QStringLiteral("CPU"));
+    Kernel = AddRow(216, QStringLiteral("Kernel:"), QStringLiteral("Kernel"));
     FreeMemory = AddRow(240, QStringLiteral("Free Memory:"), QStringLiteral("FreeMemory"));
     FreeResources = AddRow(256, QStringLiteral("Free Resources:"), QStringLiteral("FreeResources"));
     FreeDisk = AddRow(272, QStringLiteral("Free Disk Space:"), QStringLiteral("FreeDisk"));

@@ -37,6 +37,7 @@ public:
     QLabel* DosVersion = nullptr;
     QLabel* CoProcessor = nullptr;
     QLabel* CPU = nullptr;
+    QLabel* Kernel = nullptr;
     QLabel* FreeMemory = nullptr;
     QLabel* FreeResources = nullptr;
     QLabel* FreeDisk = nullptr;

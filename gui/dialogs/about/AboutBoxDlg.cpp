@@ -60,11 +60,15 @@ void TAboutBoxDlg::Fill(TAboutBox& box) const {
     ShowKnown(box.DosVersion, report.DosVersion);
     ShowKnown(box.CoProcessor, report.CoProcessor);
     ShowKnown(box.CPU, report.CPU);
+    ShowKnown(box.Kernel, report.Kernel);
     TAboutBox::ShowValue(box.FreeMemory, FreeMemoryText(report.FreeMemoryBytes));
     TAboutBox::ShowValue(box.FreeResources, FreeResourcesText(report.FreeResourcesPercent));
     TAboutBox::ShowValue(box.FreeDisk, FreeDiskText(report.FreeDiskBytes));
     ShowKnown(box.UserName, report.UserName, kMaxInstalledNameLength);
-    ShowKnown(box.CompanyName, report.CompanyName, kMaxInstalledNameLength);
+    // No company is recorded for the installation; the program's own name stands there.
+    ShowKnown(box.CompanyName,
+              report.CompanyName ? report.CompanyName : std::optional<QString>(productName_),
+              kMaxInstalledNameLength);
 
     box.ProgramIcon->setPixmap(ProgramIcon().pixmap(32, 32));
 }

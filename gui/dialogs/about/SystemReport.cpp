@@ -77,7 +77,54 @@ std::int64_t FreeBytesOfFileSystem(const QString& folder) {
     return static_cast<std::int64_t>(blocks * blockSize);
 }
 
+// An os-release value: unquoted, with the shell escapes of a quoted value undone.
+QString OsReleaseValue(QByteArray value) {
+    value = value.trimmed();
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+        value.back() == value.front()) {
+        value = value.sliced(1, value.size() - 2);
+        QByteArray plain;
+        for (qsizetype i = 0; i < value.size(); ++i) {
+            if (value[i] == '\\' && i + 1 < value.size()) ++i;
+            plain += value[i];
+        }
+        value = plain;
+    }
+    return QString::fromUtf8(value).trimmed();
+}
+
+// The running system's os-release file, where there is one.
+std::optional<QString> ReadSystemName() {
+    for (const char* path : {"/etc/os-release", "/usr/lib/os-release"}) {
+        QFile file(QString::fromLatin1(path));
+        if (file.open(QIODevice::ReadOnly)) return SystemNameOfOsRelease(file.read(64 * 1024));
+    }
+    return std::nullopt;
+}
+
 } // namespace
+
+std::optional<QString> SystemNameOfOsRelease(QByteArrayView osRelease) {
+    QString pretty, name, version, versionId;
+    for (const QByteArray& line : osRelease.toByteArray().split('\n')) {
+        const qsizetype equals = line.indexOf('=');
+        if (equals <= 0 || line.startsWith('#')) continue;
+        const QByteArray key = line.first(equals).trimmed();
+        const QString value = OsReleaseValue(line.mid(equals + 1));
+        if (key == "PRETTY_NAME")
+            pretty = value;
+        else if (key == "NAME")
+            name = value;
+        else if (key == "VERSION")
+            version = value;
+        else if (key == "VERSION_ID")
+            versionId = value;
+    }
+    if (!pretty.isEmpty()) return pretty;
+    if (name.isEmpty()) return std::nullopt;
+    const QString& shown = versionId.isEmpty() ? version : versionId;
+    return shown.isEmpty() ? name : name + u' ' + shown;
+}
 
 QString VersionText(int major, int minor) {
     return QString::number(major) + u'.' + QString::number(minor);
@@ -151,12 +198,18 @@ TSystemReport ReadSystemReport(const QString& procRoot) {
 
     utsname system{};
     const bool named = uname(&system) == 0;
-    if (named)
+    if (named && system.sysname[0])
+        report.Kernel =
+            QString::fromLocal8Bit(system.sysname) + u' ' + QString::fromLocal8Bit(system.release);
+    report.WinVersion = ReadSystemName();
+    // Without an os-release file the kernel's name and version are all there is to say.
+    if (!report.WinVersion && named)
         if (const auto version = LeadingMajorMinor(system.release))
-            report.WinVersion = VersionText(version->Major, version->Minor);
+            report.WinVersion = QString::fromLocal8Bit(system.sysname) + u' ' +
+                                VersionText(version->Major, version->Minor);
 #if defined(__GLIBC__)
     if (const auto version = LeadingMajorMinor(gnu_get_libc_version()))
-        report.DosVersion = VersionText(version->Major, version->Minor);
+        report.DosVersion = QStringLiteral("glibc ") + VersionText(version->Major, version->Minor);
 #endif
 
     QFile cpuinfo(procRoot + QStringLiteral("/cpuinfo"));

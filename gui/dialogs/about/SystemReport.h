@@ -3,13 +3,14 @@
 // library versions, the processor, free memory, free system resources and free disk space,
 // read once from the running system and turned into the texts the box shows.
 //
-// The old system's figures have these stand-ins here: the system version is the kernel
-// release, the "DOS" version the C library's, the processor class and coprocessor come from
-// /proc/cpuinfo, free memory is what programs can still have (MemAvailable), the free
-// resources are the status panel's system figure, free disk space is that of the file
-// system holding the home folder, and the user is the full name of the account in the user
-// database (its login name when the entry has none). The user database has no company, so
-// the company is left unknown.
+// The old system's figures have these stand-ins here, each under a caption that says what
+// it is: the system is the distribution's name and version (os-release), with the kernel's
+// on a line of its own; the "DOS" version is the C library's, named; the processor class
+// and coprocessor come from /proc/cpuinfo, free memory is what programs can still have
+// (MemAvailable), the free resources are the status panel's system figure, free disk space
+// is that of the file system holding the home folder, and the user is the full name of the
+// account in the user database (its login name when the entry has none). The user database
+// has no company, so the company is left unknown here (the box shows the program's name).
 //
 // A figure that cannot be had is empty (a text the box then leaves at its design caption) or
 // 0 (a number). Memory and disk are in bytes, resources in whole percent. The parsers take
@@ -25,8 +26,9 @@ namespace vellix {
 struct TSystemReport {
     std::optional<QString> UserName;
     std::optional<QString> CompanyName;
-    std::optional<QString> WinVersion;
-    std::optional<QString> DosVersion;
+    std::optional<QString> WinVersion; // the system: "Debian GNU/Linux 12 (bookworm)"
+    std::optional<QString> DosVersion; // the C library: "glibc 2.36"
+    std::optional<QString> Kernel;     // "Linux 6.1.0-18-amd64"
     std::optional<QString> CoProcessor;
     std::optional<QString> CPU;
     std::int64_t FreeMemoryBytes = 0;
@@ -46,6 +48,10 @@ struct TMajorMinor {
     int Minor = 0;
 };
 std::optional<TMajorMinor> LeadingMajorMinor(QByteArrayView version);
+
+// The system's name and version from an os-release file: its PRETTY_NAME, else NAME and
+// VERSION_ID (or VERSION); nothing when it names neither. Values may be quoted.
+std::optional<QString> SystemNameOfOsRelease(QByteArrayView osRelease);
 
 // Free memory in whole kilobytes of 1000 bytes, then " KB": 2 500 000 bytes give "2500 KB".
 QString FreeMemoryText(std::int64_t bytes);

@@ -149,6 +149,18 @@ TEST(Gauge, ADisabledGaugeDrawsItsFilledBoxesGray) {
     EXPECT_EQ(image.pixelColor(85, 10), kGray);
 }
 
+TEST(Gauge, AGaugeInADisabledWindowKeepsItsColours) {
+    // A window is disabled while its long work runs, which is when its gauge is watched.
+    QWidget window;
+    auto* gauge = new TcGauge(&window);
+    gauge->SetProgress(100);
+    window.setEnabled(false);
+    ASSERT_FALSE(gauge->isEnabled());
+    EXPECT_EQ(gauge->grab().toImage().pixelColor(5, 10), kNavy);
+    gauge->setEnabled(false);
+    EXPECT_EQ(gauge->grab().toImage().pixelColor(5, 10), kGray) << "disabled on its own";
+}
+
 TEST(Gauge, BoxesPastTheThresholdsTakeTheirColours) {
     TcGauge gauge;
     gauge.SetBoxMidColor(0x00FF00);

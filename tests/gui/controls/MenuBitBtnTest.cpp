@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <QMenu>
+#include <QSignalSpy>
+#include <QTest>
 
 using namespace vellix;
 
@@ -75,4 +77,26 @@ TEST(MenuBitBtn, AMenuItemThatIsGoneIsForgotten) {
     EXPECT_EQ(button.CorrespondingMenuItem(), nullptr);
     button.SetSynchEnable(false); // must not touch the released item
     EXPECT_FALSE(button.isEnabled());
+}
+
+TEST(MenuBitBtn, EnterPressesAFocusedButtonAsSpaceDoes) {
+    struct Case {
+        const char* what;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int clicks;
+    };
+    const Case cases[] = {
+        {"Space", Qt::Key_Space, Qt::NoModifier, 1},
+        {"Return", Qt::Key_Return, Qt::NoModifier, 1},
+        {"Enter on the keypad", Qt::Key_Enter, Qt::KeypadModifier, 1},
+        {"Ctrl+Return is someone else's", Qt::Key_Return, Qt::ControlModifier, 0},
+    };
+    for (const Case& c : cases) {
+        TMenuBitBtn button;
+        QSignalSpy clicked(&button, &QAbstractButton::clicked);
+        QTest::keyClick(&button, c.key, c.modifiers);
+        if (c.clicks > 0) clicked.wait(1000);
+        EXPECT_EQ(clicked.count(), c.clicks) << c.what;
+    }
 }

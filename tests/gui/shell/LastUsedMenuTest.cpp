@@ -206,6 +206,29 @@ TEST_F(RecentFiles, WhatIsSavedLoadsBackTheSame) {
     EXPECT_EQ(next.Items(), lum.Items());
 }
 
+TEST_F(RecentFiles, AFileTakenOffTheListIsGoneFromMenuAndFile) {
+    Open({"/src/A.bas", "/src/B.bas", "/src/C.bas"});
+    ASSERT_TRUE(lum.SaveToINI(ini));
+    lum.Remove("/src/B.bas");
+    EXPECT_EQ(lum.Items(), (QStringList{"/src/C.bas", "/src/A.bas"}));
+    EXPECT_EQ(Shown(), (QStringList{"-", "&1  /src/C.bas", "&2  /src/A.bas"}));
+    lum.Remove("/src/none.bas");
+    EXPECT_EQ(lum.Items().size(), 2);
+    ASSERT_TRUE(lum.SaveToINI(ini));
+    EXPECT_EQ(Stored(1), "/src/C.bas");
+    EXPECT_EQ(Stored(2), "/src/A.bas");
+    EXPECT_EQ(Stored(3), "") << "the third name does not come back";
+
+    lum.Remove("/src/C.bas");
+    lum.Remove("/src/A.bas");
+    EXPECT_TRUE(Shown().isEmpty()) << "the separator goes with the last entry";
+    ASSERT_TRUE(lum.SaveToINI(ini));
+    lum.LoadFromINI(ini);
+    EXPECT_TRUE(lum.Items().isEmpty());
+    Open({"/src/D.bas"});
+    EXPECT_EQ(Shown(), (QStringList{"-", "&1  /src/D.bas"})) << "and comes back with the next";
+}
+
 TEST_F(RecentFiles, AnEmptyListWritesNothing) {
     ASSERT_TRUE(lum.SaveToINI(ini));
     EXPECT_FALSE(QFile::exists(ini));

@@ -36,8 +36,10 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPushButton>
 #include <QTimer>
 #include <QUrl>
+#include <sys/stat.h>
 
 using namespace vellix;
 using test::AnswerNextModal;
@@ -52,6 +54,32 @@ void CollectMessage(QString& text) {
         box->close();
     });
 }
+
+// Answers every message box that opens while it lives with its default button, and keeps
+// their texts in order.
+class TMessageBoxes : public QObject {
+public:
+    TMessageBoxes() { qApp->installEventFilter(this); }
+    ~TMessageBoxes() override { qApp->removeEventFilter(this); }
+    QStringList Texts;
+    // The button pressed on a box that asks a question.
+    QMessageBox::StandardButton Answer = QMessageBox::NoButton;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* box = qobject_cast<QMessageBox*>(watched);
+        if (box && event->type() == QEvent::Show) {
+            Texts.append(box->text());
+            QTimer::singleShot(0, box, [box, answer = Answer] {
+                if (answer != QMessageBox::NoButton && box->button(answer))
+                    box->button(answer)->click();
+                else
+                    box->done(QMessageBox::Ok);
+            });
+        }
+        return false;
+    }
+};
 
 std::optional<QStringList> ReadLines(const QString& path) {
     QStringList lines;
@@ -412,4 +440,92 @@ TEST_F(MainWindow, AFormWhoseDesignerBlockNeverEndsIsNamedInTheStatus) {
     ASSERT_TRUE(QFile::copy(test::FixturePath("designer/frmPanel.frm"), panel));
     Open(panel);
     EXPECT_EQ(window->lblStatus->text(), "Preview or Print the Current File");
+}
+
+TEST_F(MainWindow, AFileThatCannotBeOpenedIsNamedAsTheCommandLineNamesIt) {
+    const QString folder = dir.Path("folder.bas");
+    QDir().mkpath(folder);
+    const QString fifo = dir.Path("pipe.bas");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString notText = dir.WriteFile("data.bas", QByteArray("\x01\x02", 2));
+    const struct {
+        QString path;
+        QString message;
+    } cases[] = {
+        {dir.Path("gone.bas"), dir.Path("gone.bas") + ": No such file"},
+        {folder, folder + ": is a folder"},
+        {fifo, fifo + ": is not a regular file"},
+        {notText, "The file chosen (" + notText +
+                      ") is either not a text file or over 200K. It cannot be processed."},
+    };
+    for (const auto& c : cases) {
+        TMessageBoxes boxes;
+        window->OpenFiles({c.path});
+        ASSERT_EQ(boxes.Texts.size(), 1) << c.path.toStdString();
+        EXPECT_EQ(boxes.Texts.front(), c.message);
+        window->CurrentFile = c.path;
+        window->OpenSourceFile();
+        ASSERT_EQ(boxes.Texts.size(), 2);
+        EXPECT_EQ(boxes.Texts.back(), c.message) << "the open command says the same";
+        EXPECT_EQ(window->JobKind, TJobKind::jkNone);
+    }
+}
+
+TEST_F(MainWindow, ARecentFileThatIsGoneIsOfferedForRemoval) {
+    const QString kept = Module("kept.bas");
+    const QString gone = Module("gone.bas");
+    Open(kept);
+    Open(gone);
+    ASSERT_TRUE(QFile::remove(gone));
+    for (const auto answer : {QMessageBox::No, QMessageBox::Yes}) {
+        TMessageBoxes boxes;
+        boxes.Answer = answer;
+        window->LUM1MenuClick(gone);
+        ASSERT_EQ(boxes.Texts.size(), 1);
+        EXPECT_EQ(boxes.Texts.front(), gone + ": No such file\n\nRemove it from the Recent Files?");
+        EXPECT_EQ(window->LUM1->Items().contains(gone), answer == QMessageBox::No);
+        EXPECT_EQ(window->JobTitle, gone) << "the job before stays";
+        EXPECT_TRUE(window->isEnabled());
+    }
+    window.reset();
+    EXPECT_EQ(TIniFile(dir.Path("Vellix.INI")).ReadString("RFU", "Item1", {}), kept);
+    EXPECT_EQ(TIniFile(dir.Path("Vellix.INI")).ReadString("RFU", "Item2", {}), "")
+        << "nor does it come back at the next start";
+}
+
+TEST_F(MainWindow, ProjectFilesLeftOutAreToldOncePerOpening) {
+    dir.WriteFile("P.vbp", "Type=Exe\r\nModule=Mod1; Mod1.bas\r\nForm=Gone.frm\r\n"
+                           "Module=Bin; Bin.bas\r\nObject={F9043C88-F6F2-101A-A3C9-08002B10D0B0}"
+                           "#1.2#0; COMDLG32.OCX\r\nName=\"P\"\r\n");
+    dir.WriteFile("Mod1.bas", "Attribute VB_Name = \"Mod1\"\r\nSub A()\r\nEnd Sub\r\n");
+    dir.WriteFile("Bin.bas", QByteArray("\x01\x02\x03", 3));
+    {
+        TMessageBoxes boxes;
+        WhenTheNavigatorOpens(
+            [](TFrmVBPrintJ& navigator) { navigator.Selection().AddToSelection(1); });
+        Open(dir.Path("P.vbp"));
+        ASSERT_EQ(boxes.Texts.size(), 1);
+        EXPECT_EQ(boxes.Texts.front(), "2 files of the project are left out:\n\n" +
+                                           dir.Path("Gone.frm") + " (not found)\n" +
+                                           dir.Path("Bin.bas") + " (not a text file)")
+            << "the custom control is no source and goes without a word";
+        EXPECT_EQ(window->lblStatus->text(), "Preview or Print (2 project files left out)");
+    }
+    TMessageBoxes again;
+    WhenTheNavigatorOpens([](TFrmVBPrintJ&) {});
+    window->cmdVBProjClick();
+    EXPECT_TRUE(again.Texts.isEmpty()) << "told once, when the project was opened";
+    EXPECT_EQ(window->lblStatus->text(), "Preview or Print (2 project files left out)");
+    Open(Module("modDemo.bas"));
+    EXPECT_EQ(window->lblStatus->text(), "Preview or Print the Current File");
+}
+
+TEST_F(MainWindow, AProjectAwayFromAllItsFilesListsAFewAndCountsTheRest) {
+    std::vector<TLeftOutEntry> lost(40);
+    for (std::size_t i = 0; i < lost.size(); ++i)
+        lost[i].FullName = QString::number(i);
+    const QString message = TfrmMain::LeftOutMessage(lost);
+    EXPECT_TRUE(message.startsWith("40 files of the project are left out:\n\n0 (not found)\n"));
+    EXPECT_EQ(message.count(u'\n'), 2 + 15);
+    EXPECT_TRUE(message.endsWith("\n... and 25 more (vellix-print lists them all)"));
 }

@@ -138,10 +138,35 @@ TEST_F(PrintAndClipboard, ATextAtTheSizeLimitIsKeptNotLaidOutAndTheStatusSaysSo)
     EXPECT_TRUE(window->ClipboardText);
     EXPECT_FALSE(window->cmdPrint->isEnabled());
     EXPECT_EQ(window->Engine->PageStore->Page(1)->Canvas->Count(), 0);
-    EXPECT_TRUE(window->lblStatus->text().contains("not laid out"));
+    EXPECT_EQ(window->lblStatus->text(), "Clipboard text of 32 767 bytes or more: not laid out");
     QGuiApplication::clipboard()->setText(QString(TfrmMain::kClipboardLimit - 1, u'x'));
     window->mnuClipBoardClick();
     EXPECT_TRUE(window->cmdPrint->isEnabled());
+}
+
+TEST_F(PrintAndClipboard, TheLimitNoteIsNotLeftOverAJobItDoesNotDescribe) {
+    // A job of its own first: its page count must not pass for the clipboard's.
+    ClipboardJobOf(3);
+    ASSERT_EQ(window->lblPages->text(), "3 Pages");
+    QGuiApplication::clipboard()->setText(QString(TfrmMain::kClipboardLimit, u'x'));
+    window->mnuClipBoardClick();
+    EXPECT_TRUE(window->lblPages->text().isEmpty());
+    EXPECT_FALSE(window->cmdPrint->isEnabled());
+    EXPECT_FALSE(window->PrintPreview1->isEnabled());
+
+    // The next command that lays a text out says what it did instead.
+    for (const auto& command :
+         {&TfrmMain::mnuClipBoardClick, &TfrmMain::AddOnClipboardText1Click}) {
+        QGuiApplication::clipboard()->setText(QString(TfrmMain::kClipboardLimit, u'x'));
+        window->mnuClipBoardClick();
+        ASSERT_EQ(window->lblStatus->text(), TfrmMain::ClipboardLimitStatus());
+        QGuiApplication::clipboard()->setText("a short text");
+        (window.get()->*command)();
+        EXPECT_EQ(window->lblStatus->text(), "Preview or Print the Current File");
+        // An add-on text is laid out after the kept one, whatever their size.
+        EXPECT_TRUE(window->lblPages->text().endsWith(" Pages"));
+        EXPECT_TRUE(window->cmdPrint->isEnabled());
+    }
 }
 
 TEST_F(PrintAndClipboard, TheMarkedPagesPrintAloneAndTheSelectionIsOfferedOnlyThen) {

@@ -22,8 +22,9 @@ namespace {
 TSystemReport KnownMachine() {
     TSystemReport report;
     report.UserName = QStringLiteral("Ada Lovelace");
-    report.WinVersion = QStringLiteral("6.1");
-    report.DosVersion = QStringLiteral("2.36");
+    report.WinVersion = QStringLiteral("Debian GNU/Linux 12 (bookworm)");
+    report.DosVersion = QStringLiteral("glibc 2.36");
+    report.Kernel = QStringLiteral("Linux 6.1.0-18-amd64");
     report.CoProcessor = QStringLiteral("Present");
     report.CPU = QStringLiteral("486 or better");
     report.FreeMemoryBytes = 2500000;
@@ -69,8 +70,10 @@ TEST_F(AboutBox, ShowsTheProductAndThisMachinesFigures) {
     EXPECT_FALSE(box.CopyRight->text().isEmpty());
     EXPECT_FALSE(box.Comments->text().isEmpty());
     EXPECT_EQ(box.UserName->text(), QStringLiteral("Ada Lovelace"));
-    EXPECT_EQ(box.WinVersion->text(), QStringLiteral("6.1"));
-    EXPECT_EQ(box.DosVersion->text(), QStringLiteral("2.36"));
+    EXPECT_EQ(box.CompanyName->text(), QStringLiteral("The Vellix")) << "the program's own name";
+    EXPECT_EQ(box.WinVersion->text(), QStringLiteral("Debian GNU/Linux 12 (bookworm)"));
+    EXPECT_EQ(box.DosVersion->text(), QStringLiteral("glibc 2.36"));
+    EXPECT_EQ(box.Kernel->text(), QStringLiteral("Linux 6.1.0-18-amd64"));
     EXPECT_EQ(box.CoProcessor->text(), QStringLiteral("Present"));
     EXPECT_EQ(box.CPU->text(), QStringLiteral("486 or better"));
     EXPECT_EQ(box.FreeMemory->text(), QStringLiteral("2500 KB"));
@@ -84,8 +87,9 @@ TEST_F(AboutBox, AFigureThatCannotBeHadKeepsItsCaptionOrShowsNought) {
     about.SetSystemReader([] { return TSystemReport{}; });
     about.Fill(box);
     EXPECT_EQ(box.UserName->text(), QStringLiteral("UserName"));
-    EXPECT_EQ(box.CompanyName->text(), QStringLiteral("CompanyName"));
+    EXPECT_EQ(box.CompanyName->text(), QStringLiteral("The Vellix"));
     EXPECT_EQ(box.WinVersion->text(), QStringLiteral("WinVersion"));
+    EXPECT_EQ(box.Kernel->text(), QStringLiteral("Kernel"));
     EXPECT_EQ(box.DosVersion->text(), QStringLiteral("DosVersion"));
     EXPECT_EQ(box.CoProcessor->text(), QStringLiteral("CoProcessor"));
     EXPECT_EQ(box.CPU->text(), QStringLiteral("CPU"));
@@ -137,12 +141,22 @@ TEST_F(AboutBox, IsABorderlessWindowWithItsControlsInTheirPlaces) {
         {box.Comments, {8, 72}},      {box.UserName, {128, 112}},   {box.CompanyName, {128, 128}},
         {box.WinVersion, {128, 152}}, {box.DosVersion, {128, 168}}, {box.CoProcessor, {128, 184}},
         {box.CPU, {128, 200}},        {box.FreeMemory, {128, 240}}, {box.FreeResources, {128, 256}},
-        {box.FreeDisk, {128, 272}},
+        {box.FreeDisk, {128, 272}},   {box.Kernel, {128, 216}},
     };
     for (const auto& [label, at] : labels)
         EXPECT_EQ(label->pos(), at) << label->objectName().toStdString();
     EXPECT_EQ(box.Comments->width(), 265);
     EXPECT_TRUE(box.Comments->wordWrap());
+    // Each figure under a caption that says what it is on this kind of machine.
+    const std::pair<const char*, const char*> captions[] = {{"WinVersion", "System:"},
+                                                            {"DosVersion", "C Library:"},
+                                                            {"Kernel", "Kernel:"},
+                                                            {"CompanyName", "Company:"}};
+    for (const auto& [value, caption] : captions) {
+        const auto* label = box.findChild<QLabel*>(QStringLiteral("caption ") + value);
+        ASSERT_NE(label, nullptr) << value;
+        EXPECT_EQ(label->text(), caption);
+    }
     EXPECT_TRUE(box.ProductName->font().bold());
 }
 

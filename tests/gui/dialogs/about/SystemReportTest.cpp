@@ -114,6 +114,22 @@ TEST(SystemReportParsing, TheUserIsTheFullNameOfTheAccountCutTo30Characters) {
     EXPECT_EQ(FullNameOfGecos("Maximilian Alexander von Hohenberg-Lindqvist")->size(), 30);
 }
 
+TEST(SystemReportParsing, TheSystemIsNamedByItsOsReleaseFile) {
+    const std::pair<const char*, std::optional<QString>> cases[] = {
+        {"PRETTY_NAME=\"Debian GNU/Linux 12 (bookworm)\"\nNAME=\"Debian GNU/Linux\"\n",
+         QStringLiteral("Debian GNU/Linux 12 (bookworm)")},
+        {"NAME=Fedora\nVERSION=\"39 (Workstation)\"\nVERSION_ID=39\n", QStringLiteral("Fedora 39")},
+        {"NAME='Alpine Linux'\nVERSION=3.19\n", QStringLiteral("Alpine Linux 3.19")},
+        {"NAME=\"Plain\"\n", QStringLiteral("Plain")},
+        {"# PRETTY_NAME=commented out\nNAME=\"A \\\"quoted\\\" name\"\n",
+         QStringLiteral("A \"quoted\" name")},
+        {"ID=debian\nVERSION_ID=12\n", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& [text, name] : cases)
+        EXPECT_EQ(SystemNameOfOsRelease(text), name) << text;
+}
+
 TEST(SystemReportReading, ReadsMemoryResourcesAndProcessorFromTheProcTreeItIsGiven) {
     test::ScratchDir proc;
     proc.WriteFile(QStringLiteral("meminfo"),
@@ -130,7 +146,11 @@ TEST(SystemReportReading, ReadsMemoryResourcesAndProcessorFromTheProcTreeItIsGiv
 TEST(SystemReportReading, ThisMachineGivesItsVersionsUserAndDisk) {
     const TSystemReport report = ReadSystemReport();
     ASSERT_TRUE(report.WinVersion.has_value());
-    EXPECT_TRUE(LeadingMajorMinor(report.WinVersion->toLatin1()).has_value());
+    EXPECT_FALSE(report.WinVersion->isEmpty());
+    ASSERT_TRUE(report.Kernel.has_value());
+    EXPECT_TRUE(report.Kernel->startsWith("Linux ")) << report.Kernel->toStdString();
+    ASSERT_TRUE(report.DosVersion.has_value());
+    EXPECT_TRUE(report.DosVersion->startsWith("glibc ")) << "the C library, by its name";
     ASSERT_TRUE(report.UserName.has_value());
     EXPECT_FALSE(report.UserName->isEmpty());
     EXPECT_GE(report.FreeDiskBytes, 0);
