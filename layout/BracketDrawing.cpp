@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <limits>
 
 namespace vellix {
 
@@ -89,6 +90,7 @@ void TSourceCodePrint::BracketLine(int sheet, int levelOffset,
         pen.Color = color;
         canvas.SetPen(&pen);
     }
+    brackets_.LastSheet = sheet;
     bool first = true;
     for (const auto& [x, y] : points) {
         if (first)
@@ -123,43 +125,85 @@ void TSourceCodePrint::BracketSegment(const TBracketRecord& prev, const TBracket
     BracketLine(prev.PhysicalPage, a, {{xp, BottomLimit + 10}, {xp, midPrev}});
 }
 
-void TSourceCodePrint::DrawBrackets() {
-    FilterBrackets(Brackets, Settings);
-    if (Brackets.size() <= 1) return;
+void TSourceCodePrint::DrawBracket(std::size_t j) {
     const int nested = Settings.NestedIndent;
-    // Open blocks, innermost last: the record the next segment starts from, and the level
-    // offset. An explicit stack, so nesting of any depth costs no recursion.
-    struct Open {
-        size_t prev;
-        int a;
-    };
-    std::vector<Open> open;
-    for (size_t j = 0; j < Brackets.size(); ++j) {
-        const TBracketRecord& r = Brackets[j];
-        const TBracketRole role = RoleOf(r.Kind);
-        if (open.empty()) {
-            if (role != TBracketRole::Opens) continue;
-            const int start = std::max(r.X + r.Indent - 7, BracketLeftEdge(r.X));
-            BracketLine(r.PhysicalPage, 1, {{start, Mid(r)}, {BracketBase(r.X) + 1, Mid(r)}});
-            open.push_back({j, 1});
-            continue;
-        }
-        Open& block = open.back();
-        if (role == TBracketRole::Opens) {
-            const int inner = block.a + nested;
-            const int a = ShownOffset(block.a, Settings);
-            const int s = std::max(r.X + r.Indent - 8 - a, BracketLeftEdge(r.X));
-            const int end = s > r.X - BracketGutter + a + 2 * nested
-                                ? BracketBase(r.X) + ShownOffset(inner, Settings)
-                                : s + 3;
-            BracketLine(r.PhysicalPage, inner, {{s, Mid(r)}, {end, Mid(r)}});
-            open.push_back({j, inner});
-        } else if (role != TBracketRole::None) {
-            BracketSegment(Brackets[block.prev], r, block.a);
-            block.prev = j;
-            if (role == TBracketRole::Closes) open.pop_back();
-        }
+    // Open blocks, innermost last. An explicit stack, so nesting of any depth costs no
+    // recursion.
+    std::vector<TOpenBracket>& open = brackets_.Open;
+    const TBracketRecord& r = Brackets[j];
+    const TBracketRole role = RoleOf(r.Kind);
+    if (open.empty()) {
+        if (role != TBracketRole::Opens) return;
+        const int start = std::max(r.X + r.Indent - 7, BracketLeftEdge(r.X));
+        BracketLine(r.PhysicalPage, 1, {{start, Mid(r)}, {BracketBase(r.X) + 1, Mid(r)}});
+        open.push_back({j, 1});
+        return;
     }
+    TOpenBracket& block = open.back();
+    if (role == TBracketRole::Opens) {
+        const int inner = block.Offset + nested;
+        const int a = ShownOffset(block.Offset, Settings);
+        const int s = std::max(r.X + r.Indent - 8 - a, BracketLeftEdge(r.X));
+        const int end = s > r.X - BracketGutter + a + 2 * nested
+                            ? BracketBase(r.X) + ShownOffset(inner, Settings)
+                            : s + 3;
+        BracketLine(r.PhysicalPage, inner, {{s, Mid(r)}, {end, Mid(r)}});
+        open.push_back({j, inner});
+    } else if (role != TBracketRole::None) {
+        BracketSegment(Brackets[block.Prev], r, block.Offset);
+        block.Prev = j;
+        if (role == TBracketRole::Closes) open.pop_back();
+    }
+}
+
+void TSourceCodePrint::DrawBracketsBefore(int sheet) {
+    TBracketProgress& b = brackets_;
+    for (; b.Filtered < Brackets.size(); ++b.Filtered)
+        if (b.Filter.Keep(Brackets[b.Filtered], Settings)) {
+            b.Kept.push_back(b.Filtered);
+            ++b.KeptCount;
+        }
+    // A listing with a single bracket line has no bracket at all; that is known once a
+    // second line comes.
+    if (b.KeptCount <= 1) return;
+    while (!b.Kept.empty() && Brackets[b.Kept.front()].PhysicalPage < sheet) {
+        DrawBracket(b.Kept.front());
+        b.Kept.pop_front();
+    }
+}
+
+void TSourceCodePrint::DrawBrackets() {
+    DrawBracketsBefore(std::numeric_limits<int>::max());
+    // The last sheet drawn on stays current, as it did when every bracket was drawn here.
+    if (brackets_.LastSheet != 0) PageStore->SelectPage(brackets_.LastSheet);
+    FilterBrackets(Brackets, Settings);
+}
+
+int TSourceCodePrint::FirstHeldSheet() const {
+    int held = PageStore->CurrentPage();
+    if (Settings.AnyBracket) {
+        const TBracketProgress& b = brackets_;
+        if (!b.Kept.empty()) held = std::min(held, Brackets[b.Kept.front()].PhysicalPage);
+        // A block's next segment runs up from the sheet of its last line.
+        for (const TOpenBracket& block : b.Open)
+            held = std::min(held, Brackets[block.Prev].PhysicalPage);
+    }
+    if (!pendingTemplates_.empty()) held = std::min(held, pendingTemplates_.front().Sheet);
+    if (contentsPages_ > 0) held = std::min(held, contentsPage_);
+    return held;
+}
+
+void TSourceCodePrint::SettleFinishedSheets() {
+    const int current = PageStore->CurrentPage();
+    if (Settings.AnyBracket) {
+        DrawBracketsBefore(current);
+        PageStore->SelectPage(current);
+    }
+    if (!SheetsFinished) return;
+    const int finished = FirstHeldSheet() - 1;
+    if (finished <= finishedThrough_) return;
+    finishedThrough_ = finished;
+    SheetsFinished(finished);
 }
 
 } // namespace vellix
