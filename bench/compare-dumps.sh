@@ -2,7 +2,7 @@
 # Nothing moves a page: the page dumps (--dump) and the PDF bytes of two builds of
 # vellix-print compared on the example project, the test fixtures, the shared corpus (when
 # it lies beside the checkout) and generated modules, and the new build's PDF compared with
-# itself on one thread and on every core. Only the PDF's creation date may differ.
+# itself on one thread, on every core and written after the whole layout. Only the PDF's creation date may differ.
 # Usage: bench/compare-dumps.sh OLD_VELLIX_PRINT NEW_VELLIX_PRINT [BUILD_DIR]
 #   e.g. cp build/cli/vellix-print /tmp/old-print   (before a change)
 #        bench/compare-dumps.sh /tmp/old-print build/cli/vellix-print build
@@ -47,11 +47,14 @@ for input in "${inputs[@]}"; do
         for side in old new; do
             bin=$old
             [ $side = new ] && bin=$new
-            "$bin" --ini "$work/$ini.ini" --quiet --dump --pdf "$work/$side.pdf" "$input" \
-                >"$work/$side.json" 2>/dev/null
+            "$bin" --ini "$work/$ini.ini" --quiet --dump "$input" >"$work/$side.json" 2>/dev/null
             echo $? >"$work/$side.rc"
+            # A PDF alone is written while the job is laid out; with a dump, after it.
+            "$bin" --ini "$work/$ini.ini" --quiet --pdf "$work/$side.pdf" "$input" >/dev/null 2>&1
         done
         VELLIX_THREADS=1 "$new" --ini "$work/$ini.ini" --quiet --pdf "$work/one.pdf" "$input" \
+            >/dev/null 2>&1
+        "$new" --ini "$work/$ini.ini" --quiet --dump --pdf "$work/whole.pdf" "$input" \
             >/dev/null 2>&1
         checked=$((checked + 1))
         if ! cmp -s "$work/old.rc" "$work/new.rc" || ! cmp -s "$work/old.json" "$work/new.json"; then
@@ -65,8 +68,12 @@ for input in "${inputs[@]}"; do
             ! cmp -s <(strip_date "$work/new.pdf") <(strip_date "$work/one.pdf"); then
             echo "pdf differs on one thread: $input ($ini)"
             differ=1
+        elif [ -f "$work/new.pdf" ] &&
+            ! cmp -s <(strip_date "$work/new.pdf") <(strip_date "$work/whole.pdf"); then
+            echo "pdf differs written after the layout: $input ($ini)"
+            differ=1
         fi
-        rm -f "$work/old.pdf" "$work/new.pdf" "$work/one.pdf"
+        rm -f "$work/old.pdf" "$work/new.pdf" "$work/one.pdf" "$work/whole.pdf"
     done
 done
 echo "compared $checked listings: $([ $differ = 0 ] && echo 'all the same' || echo 'some differ')"

@@ -136,7 +136,7 @@ void TSourceCodePrint::DrawBracket(std::size_t j) {
         if (role != TBracketRole::Opens) return;
         const int start = std::max(r.X + r.Indent - 7, BracketLeftEdge(r.X));
         BracketLine(r.PhysicalPage, 1, {{start, Mid(r)}, {BracketBase(r.X) + 1, Mid(r)}});
-        open.push_back({j, 1});
+        open.push_back({j, 1, r.PhysicalPage});
         return;
     }
     TOpenBracket& block = open.back();
@@ -148,10 +148,12 @@ void TSourceCodePrint::DrawBracket(std::size_t j) {
                             ? BracketBase(r.X) + ShownOffset(inner, Settings)
                             : s + 3;
         BracketLine(r.PhysicalPage, inner, {{s, Mid(r)}, {end, Mid(r)}});
-        open.push_back({j, inner});
+        open.push_back({j, inner, std::min(block.Held, r.PhysicalPage)});
     } else if (role != TBracketRole::None) {
         BracketSegment(Brackets[block.Prev], r, block.Offset);
         block.Prev = j;
+        const int below = open.size() > 1 ? open[open.size() - 2].Held : r.PhysicalPage;
+        block.Held = std::min(below, r.PhysicalPage);
         if (role == TBracketRole::Closes) open.pop_back();
     }
 }
@@ -184,9 +186,7 @@ int TSourceCodePrint::FirstHeldSheet() const {
     if (Settings.AnyBracket) {
         const TBracketProgress& b = brackets_;
         if (!b.Kept.empty()) held = std::min(held, Brackets[b.Kept.front()].PhysicalPage);
-        // A block's next segment runs up from the sheet of its last line.
-        for (const TOpenBracket& block : b.Open)
-            held = std::min(held, Brackets[block.Prev].PhysicalPage);
+        if (!b.Open.empty()) held = std::min(held, b.Open.back().Held);
     }
     if (!pendingTemplates_.empty()) held = std::min(held, pendingTemplates_.front().Sheet);
     if (contentsPages_ > 0) held = std::min(held, contentsPage_);

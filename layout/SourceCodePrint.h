@@ -232,6 +232,9 @@ private:
     struct TOpenBracket {
         std::size_t Prev; // the record the block's next segment starts from
         int Offset;       // its level offset
+        // The first sheet its next segment, or that of a block around it, may draw on: a
+        // segment runs up from the sheet of the block's last line.
+        int Held;
     };
     struct TBracketProgress {
         TBracketFilter Filter;
