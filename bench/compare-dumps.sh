@@ -34,7 +34,7 @@ done
 # footer, bracket kinds off, one page a sheet with title page, contents and index.
 printf '' >"$work/defaults.ini"
 printf '[PAGELAYOUT]\nFooter=Page %%p of %%n\n' >"$work/count.ini"
-printf '[BRACKETS]\nFor=0\nSelect=0\n' >"$work/off.ini"
+printf '[BRACKETS]\nBracketAll=0\nFor=0\nSelect=0\n' >"$work/off.ini"
 printf '[PAGELAYOUT]\nTwoPage=0\n[REPORTS]\nTitlePage=1\nTOC=1\nFunctionIndex=1\nIndexCallers=1\n' \
     >"$work/reports.ini"
 
