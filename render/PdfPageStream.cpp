@@ -59,20 +59,26 @@ struct TWriter {
 } // namespace
 
 struct TPdfPageStream::TState {
-    TState(TPageStorage& pages, const QString& path, const TPdfOptions& options, int threads)
-        : store(pages), outline(options.Outline) {
-        const int workers = std::max(threads - 1, 0);
-        if (threads <= 1) {
+    TState(TPageStorage& pages, const QString& file, const TPdfOptions& chosen, int threads)
+        : store(pages), path(file), options(chosen), threaded(threads > 1),
+          workers(std::max(threads - 1, 0)) {}
+
+    // The writer is made when the first sheet comes: on a thread of its own when sheets
+    // come while the layout goes on, on the caller's when they all come at the end (the
+    // caller would only wait for that thread).
+    void Start(bool duringLayout) {
+        if (writer || thread.joinable()) return;
+        if (!threaded || !duringLayout) {
             writer = std::make_unique<TWriter>(path, options, workers);
             open = writer->document.IsOpen();
             return;
         }
-        thread = std::thread([this, path, options, workers] { Run(path, options, workers); });
+        thread = std::thread([this] { Run(); });
         std::unique_lock lock(guard);
         ready.wait(lock, [&] { return started; });
     }
 
-    void Run(const QString& path, const TPdfOptions& options, int workers) {
+    void Run() {
         TWriter own(path, options, workers);
         {
             const std::lock_guard lock(guard);
@@ -80,37 +86,41 @@ struct TPdfPageStream::TState {
             started = true;
         }
         ready.notify_all();
+        std::deque<TSheetJob> taken;
         for (;;) {
-            TSheetJob job;
             {
                 std::unique_lock lock(guard);
                 ready.wait(lock, [&] { return !queue.empty() || closing; });
                 if (queue.empty()) return;
-                job = std::move(queue.front());
-                queue.pop_front();
+                taken.swap(queue);
             }
-            room.notify_one();
-            const bool end = !job.Page;
-            const bool done = own.Write(job);
-            if (end) {
-                const std::lock_guard lock(guard);
-                finished = done;
+            room.notify_all();
+            for (TSheetJob& job : taken) {
+                const bool end = !job.Page;
+                const bool done = own.Write(job);
+                if (end) {
+                    const std::lock_guard lock(guard);
+                    finished = done;
+                }
             }
+            taken.clear();
         }
     }
 
-    void Hand(TSheetJob job) {
+    // `bounded`: the caller goes on laying out, so it waits while the writer is far behind.
+    void Hand(TSheetJob job, bool bounded) {
         if (writer) {
             const bool end = !job.Page;
-            const bool done = writer->Write(job);
+            const bool done = open && writer->Write(job);
             if (end) finished = done;
             return;
         }
         std::unique_lock lock(guard);
-        room.wait(lock, [&] { return queue.size() < kQueuedSheets; });
+        if (bounded) room.wait(lock, [&] { return queue.size() < kQueuedSheets; });
         queue.push_back(std::move(job));
+        const bool wake = queue.size() == 1;
         lock.unlock();
-        ready.notify_all();
+        if (wake) ready.notify_all();
     }
 
     // Waits until every sheet handed over is written; the thread ends.
@@ -125,7 +135,10 @@ struct TPdfPageStream::TState {
     }
 
     TPageStorage& store;
-    const TListingOutline* outline;
+    QString path;
+    TPdfOptions options;
+    bool threaded;
+    int workers;
     int handed = 0; // the last sheet handed over
     bool open = false;
     bool finished = false;
@@ -139,8 +152,8 @@ struct TPdfPageStream::TState {
     bool closing = false;
 };
 
-TPdfPageStream::TPdfPageStream(TPageStorage& store, const QString& path,
-                               const TPdfOptions& options, int threads)
+TPdfPageStream::TPdfPageStream(TPageStorage& store, const QString& path, const TPdfOptions& options,
+                               int threads)
     : state_(std::make_unique<TState>(store, path, options, threads)) {}
 
 TPdfPageStream::~TPdfPageStream() {
@@ -148,21 +161,25 @@ TPdfPageStream::~TPdfPageStream() {
 }
 
 bool TPdfPageStream::IsOpen() const {
-    return state_->open;
+    const TState& s = *state_;
+    return (!s.writer && !s.thread.joinable()) || s.open;
 }
 
 void TPdfPageStream::WriteThrough(int last) {
     TState& s = *state_;
-    if (!IsOpen()) return;
     last = std::min(last, s.store.PageCount());
+    if (last <= s.handed) return;
+    s.Start(true);
+    if (!IsOpen()) return;
     // The nodes are taken here, on the caller's thread: the store's list of them grows
     // while the writer works.
     for (; s.handed < last; ++s.handed)
-        s.Hand({s.store.Page(s.handed + 1), {}, {}, {}});
+        s.Hand({s.store.Page(s.handed + 1), {}, {}, {}}, true);
 }
 
 bool TPdfPageStream::Finish() {
     TState& s = *state_;
+    s.Start(false);
     if (!IsOpen()) {
         s.Drain();
         return false;
@@ -171,15 +188,15 @@ bool TPdfPageStream::Finish() {
     for (std::size_t i = 0; i < sheets.size(); ++i)
         sheets[i] = static_cast<int>(i) + 1;
     TListingNavigation navigation;
-    if (s.outline) navigation = ListingNavigation(*s.outline, s.store, sheets);
+    if (s.options.Outline) navigation = ListingNavigation(*s.options.Outline, s.store, sheets);
     navigation.Links.resize(sheets.size());
     // A sheet written early carries no link: only the reports, drawn at the end, have any.
-    const bool linksKept = std::all_of(navigation.Links.begin(),
-                                       navigation.Links.begin() + s.handed,
-                                       [](const auto& links) { return links.empty(); });
+    const bool linksKept =
+        std::all_of(navigation.Links.begin(), navigation.Links.begin() + s.handed,
+                    [](const auto& links) { return links.empty(); });
     for (; s.handed < static_cast<int>(sheets.size()); ++s.handed)
-        s.Hand({s.store.Page(s.handed + 1), std::move(navigation.Links[s.handed]), {}, {}});
-    s.Hand({nullptr, {}, std::move(navigation.Outline), std::move(navigation.Labels)});
+        s.Hand({s.store.Page(s.handed + 1), std::move(navigation.Links[s.handed]), {}, {}}, false);
+    s.Hand({nullptr, {}, std::move(navigation.Outline), std::move(navigation.Labels)}, false);
     s.Drain();
     // The thread has ended: what it left is seen here.
     return s.finished && linksKept;

@@ -30,7 +30,8 @@ public:
     TPdfPageStream(const TPdfPageStream&) = delete;
     TPdfPageStream& operator=(const TPdfPageStream&) = delete;
 
-    // False when the file could not be created.
+    // False once the file turned out not to be creatable; it is made when the first sheet
+    // comes, or at Finish.
     bool IsOpen() const;
     // The sheets from the last one handed over up to `last` are written (or queued to be).
     void WriteThrough(int last);
