@@ -7,6 +7,8 @@
 # peak memory; last, vellix-print's time as a share of texttopdf's at each size.
 # Usage: bench/compare-peers.sh [BUILD_DIR] [RUNS] [LINES...]
 #   e.g. bench/compare-peers.sh build 5 70000 700000
+# With CORPUS=DIR the modules are made of the real code under DIR (bench/corpus-module.sh)
+# instead of generated ones.
 # Needs: bash scripts/deps --bench (cups-filters, enscript, ghostscript, time, bc).
 set -euo pipefail
 build=${1:-build}
@@ -46,7 +48,11 @@ row() { # NAME SECONDS KIB RATIO
 ratio() { echo "$1 / $2" | bc -l | xargs printf 'ratio %.2f'; }
 
 for lines in "${sizes[@]}"; do
-    "$build/bench/vellix-make-module" "$lines" "$work/BIG.bas"
+    if [ -n "${CORPUS:-}" ]; then
+        "$(dirname "$0")/corpus-module.sh" "$lines" "$work/BIG.bas" "$CORPUS"
+    else
+        "$build/bench/vellix-make-module" "$lines" "$work/BIG.bas"
+    fi
     vellix="'$build/cli/vellix-print' --quiet --pdf '$work/v.pdf' '$work/BIG.bas'"
     text="'$texttopdf' 1 user title 1 '' '$work/BIG.bas' > '$work/t.pdf'"
     pipeline="enscript -q -2r -o - '$work/BIG.bas' | ps2pdf - '$work/e.pdf'"

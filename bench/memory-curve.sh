@@ -2,6 +2,8 @@
 # The peak memory of `vellix-print --pdf` over generated modules of growing length, with
 # what it grows by for each sheet: the curve should rise no faster than the pages' records.
 # Usage: bench/memory-curve.sh [BUILD_DIR] [LINES...]   (default 100000 350000 700000 1400000)
+# With CORPUS=DIR the modules are made of the real code under DIR (bench/corpus-module.sh)
+# instead of generated ones.
 set -euo pipefail
 build=${1:-build}
 shift $(( $# > 0 ? 1 : 0 ))
@@ -13,7 +15,11 @@ export VELLIX_INI="$work/none.ini" QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$w
 
 printf '%10s %8s %10s %16s\n' lines sheets "peak MiB" "KiB per sheet"
 for lines in "${sizes[@]}"; do
-    "$build/bench/vellix-make-module" "$lines" "$work/BIG.bas"
+    if [ -n "${CORPUS:-}" ]; then
+        "$(dirname "$0")/corpus-module.sh" "$lines" "$work/BIG.bas" "$CORPUS"
+    else
+        "$build/bench/vellix-make-module" "$lines" "$work/BIG.bas"
+    fi
     /usr/bin/time -f '%M' -o "$work/time" "$build/cli/vellix-print" --pdf "$work/v.pdf" \
         "$work/BIG.bas" 2>"$work/err" >/dev/null
     kib=$(tail -n 1 "$work/time")

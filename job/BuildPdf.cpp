@@ -8,9 +8,9 @@
 
 namespace vellix {
 
-TJobResult BuildJobToPdf(TSourceCodePrint& engine, TPrintJob& job,
-                         const TBuildReporting& reporting, const QString& jobTitle,
-                         const QString& path, const TFont& pageFont, TLinesAfterBuild after) {
+TJobResult BuildJobToPdf(TSourceCodePrint& engine, TPrintJob& job, const TBuildReporting& reporting,
+                         const QString& jobTitle, const QString& path, const TFont& pageFont,
+                         TLinesAfterBuild after) {
     bool built = false;
     const bool written = WriteReplacing(path, [&](const QString& temporary) {
         TPdfPageStream stream(*engine.PageStore, temporary, ListingPdfOptions(engine, jobTitle),
@@ -25,7 +25,8 @@ TJobResult BuildJobToPdf(TSourceCodePrint& engine, TPrintJob& job,
     // be told after it: the job is built all the same, for what else it may be shown by.
     if (!built) BuildJob(engine, job, reporting, pageFont, after);
     if (written) return {};
-    return TJobResult::Failure(TJobError::CannotWrite, QStringLiteral("Unable to write to ") + path);
+    return TJobResult::Failure(TJobError::CannotWrite,
+                               QStringLiteral("Unable to write to ") + path);
 }
 
 } // namespace vellix

@@ -18,9 +18,9 @@ struct TPrintJob;
 
 // Builds the job on the fresh engine (as BuildJob does) into the PDF at `path`, titled as
 // DeliverListingPdf titles it.
-TJobResult BuildJobToPdf(TSourceCodePrint& engine, TPrintJob& job,
-                         const TBuildReporting& reporting, const QString& jobTitle,
-                         const QString& path, const TFont& pageFont = DefaultPageFont(),
+TJobResult BuildJobToPdf(TSourceCodePrint& engine, TPrintJob& job, const TBuildReporting& reporting,
+                         const QString& jobTitle, const QString& path,
+                         const TFont& pageFont = DefaultPageFont(),
                          TLinesAfterBuild after = TLinesAfterBuild::Release);
 
 } // namespace vellix

@@ -37,8 +37,8 @@ void TSourceCodePrint::RecordBracket() {
     record.LogicalPage = PageNumber;
     record.PhysicalPage = PageStore->CurrentPage();
     const QString blanks(std::max(f - 3, 0), u' ');
-    record.Indent =
-        static_cast<std::uint8_t>(std::min(15, static_cast<int>(Round(0.7 * canvas.TextWidth(blanks)))));
+    record.Indent = static_cast<std::uint8_t>(
+        std::min(15, static_cast<int>(Round(0.7 * canvas.TextWidth(blanks)))));
     Brackets.push_back(record);
 }
 

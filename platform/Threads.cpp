@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <QByteArray>
-#include <QThread>
 #include <QtGlobal>
+#include <QThread>
 
 namespace vellix {
 
