@@ -20,9 +20,35 @@ namespace {
 std::int16_t Coord(int value) {
     return static_cast<std::int16_t>(std::clamp(value, -32768, 32767));
 }
+
+// Whether a bracket keyword can begin where ClassifyLine looks for one: at the first
+// non-blank or one or two after it. Most lines begin with none of the keywords' first
+// letters and are known then to be no bracket line, without their comment stripped (the
+// stripped line is a head of the line, with the same first non-blank when it has one).
+bool MayBeBracketLine(QStringView line) {
+    const qsizetype f = FirstNonBlank(line) - 1;
+    for (qsizetype at = f; at <= f + 2 && at < line.size(); ++at) {
+        switch (line[at].unicode()) {
+        case u'I': // If
+        case u'E': // Else, End If, End Select
+        case u'S': // Select Case
+        case u'C': // Case
+        case u'F': // For
+        case u'N': // Next
+        case u'D': // Do
+        case u'L': // Loop
+        case u'W': // While, Wend
+            return true;
+        default:
+            break;
+        }
+    }
+    return false;
+}
 } // namespace
 
 void TSourceCodePrint::RecordBracket() {
+    if (!MayBeBracketLine(CurrentLine)) return;
     const QString stripped = StripComment(CurrentLine);
     const int kind = ClassifyLine(stripped);
     if (kind == bkNone) return;
