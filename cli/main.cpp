@@ -7,6 +7,7 @@
 #include "cli/PageDump.h"
 #include "cli/SettingsJson.h"
 #include "job/BuildJob.h"
+#include "job/BuildPdf.h"
 #include "job/Deliver.h"
 #include "job/OpenJob.h"
 #include "job/Outline.h"
@@ -132,6 +133,22 @@ TJobResult CheckOutputs(const cli::Options& options, const TPageStorage* store) 
     return {};
 }
 
+void ReportPagesWritten(int pages, const QString& pdf) {
+    PrintError(QStringLiteral("vellix-print: %1 pages written to %2").arg(pages).arg(pdf));
+}
+
+void WarnOfUnendedDesigners(const TSourceCodePrint& engine) {
+    for (const QString& name : engine.UnendedDesigners)
+        PrintError(QStringLiteral("vellix-print: warning: ") + UnendedDesignerStatus(name));
+}
+
+// A whole PDF and nothing else is written while the job is laid out: nothing then needs the
+// pages once they are in the file.
+bool StreamsPdf(const cli::Options& options) {
+    return !options.outline && !options.dump && options.pngDir.isEmpty() && !options.print &&
+           options.fromPage == 0 && options.toPage == 0 && !PdfOutput(options).isEmpty();
+}
+
 TJobResult Deliver(const cli::Options& options, TSourceCodePrint& engine, const QString& jobTitle) {
     TPageStorage& store = *engine.PageStore;
     const TPageRange range{options.fromPage, options.toPage};
@@ -141,9 +158,7 @@ TJobResult Deliver(const cli::Options& options, TSourceCodePrint& engine, const 
     if (!pdf.isEmpty()) {
         if (TJobResult r = DeliverListingPdf(engine, jobTitle, pdf, range); !r.Ok()) return r;
         if (!options.quiet)
-            PrintError(QStringLiteral("vellix-print: %1 pages written to %2")
-                           .arg(range.Last(store.PageCount()) - range.First() + 1)
-                           .arg(pdf));
+            ReportPagesWritten(range.Last(store.PageCount()) - range.First() + 1, pdf);
     }
     if (!options.pngDir.isEmpty())
         if (TJobResult r = DeliverPng(store, options.pngDir, options.pngScale, range); !r.Ok())
@@ -202,12 +217,22 @@ int Run(const cli::Options& options, const QString& settingsPath) {
         engine->SetPaper(*options.paper);
     else
         WarnOfUnknownPaper(settingsPath);
+    const TBuildReporting reporting{progress.get(), progress.get()};
+    if (StreamsPdf(options)) {
+        const QString pdf = PdfOutput(options);
+        const TJobResult written =
+            BuildJobToPdf(*engine, job, reporting, job.JobTitle, pdf, DefaultPageFont());
+        if (progress) progress->Finish();
+        WarnOfUnendedDesigners(*engine);
+        if (!written.Ok()) return Report(written);
+        if (!options.quiet) ReportPagesWritten(engine->PageStore->PageCount(), pdf);
+        return 0;
+    }
     // Only the outline reads the lines again.
-    BuildJob(*engine, job, {progress.get(), progress.get()}, DefaultPageFont(),
+    BuildJob(*engine, job, reporting, DefaultPageFont(),
              options.outline ? TLinesAfterBuild::Keep : TLinesAfterBuild::Release);
     if (progress) progress->Finish();
-    for (const QString& name : engine->UnendedDesigners)
-        PrintError(QStringLiteral("vellix-print: warning: ") + UnendedDesignerStatus(name));
+    WarnOfUnendedDesigners(*engine);
     if (options.outline) return ShowOutline(options, job, &engine->Outline);
     return Report(Deliver(options, *engine, job.JobTitle));
 }

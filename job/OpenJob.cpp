@@ -64,15 +64,25 @@ TJobResult OpenSingleFile(const QString& path, TPrintJob& job) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return Refused(TJobError::Unreadable, path, QStringLiteral("cannot be read"));
-    const QByteArray bytes = file.readAll();
+    // The text test on the first bytes, which nearly always decide it; only a file that
+    // opens with that many blanks is read whole for it.
+    constexpr qint64 kTestBytes = 1 << 16;
+    bool text = IsSourceText(file.peek(kTestBytes));
+    if (!text && file.error() == QFileDevice::NoError) {
+        text = IsSourceText(file.readAll());
+        file.seek(0);
+    }
     if (file.error() != QFileDevice::NoError)
         return Refused(TJobError::Unreadable, path, QStringLiteral("cannot be read"));
-    if (!IsSourceText(bytes)) return NotText(path);
+    if (!text) return NotText(path);
+    // Read in pieces: a big file's bytes and its lines are never held at once.
+    std::optional<TSourceLines> lines = ReadFileLines(file, SourceCodePage());
+    if (!lines) return Refused(TJobError::Unreadable, path, QStringLiteral("cannot be read"));
     job = TPrintJob{};
     job.Kind = TJobKind::jkFile;
     job.Path = path;
     job.JobTitle = path;
-    job.Lines = LinesOf(bytes);
+    job.Lines = std::move(*lines);
     return {};
 }
 

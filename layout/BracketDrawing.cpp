@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <limits>
 
 namespace vellix {
 
@@ -19,9 +20,35 @@ namespace {
 std::int16_t Coord(int value) {
     return static_cast<std::int16_t>(std::clamp(value, -32768, 32767));
 }
+
+// Whether a bracket keyword can begin where ClassifyLine looks for one: at the first
+// non-blank or one or two after it. Most lines begin with none of the keywords' first
+// letters and are known then to be no bracket line, without their comment stripped (the
+// stripped line is a head of the line, with the same first non-blank when it has one).
+bool MayBeBracketLine(QStringView line) {
+    const qsizetype f = FirstNonBlank(line) - 1;
+    for (qsizetype at = f; at <= f + 2 && at < line.size(); ++at) {
+        switch (line[at].unicode()) {
+        case u'I': // If
+        case u'E': // Else, End If, End Select
+        case u'S': // Select Case
+        case u'C': // Case
+        case u'F': // For
+        case u'N': // Next
+        case u'D': // Do
+        case u'L': // Loop
+        case u'W': // While, Wend
+            return true;
+        default:
+            break;
+        }
+    }
+    return false;
+}
 } // namespace
 
 void TSourceCodePrint::RecordBracket() {
+    if (!MayBeBracketLine(CurrentLine)) return;
     const QString stripped = StripComment(CurrentLine);
     const int kind = ClassifyLine(stripped);
     if (kind == bkNone) return;
@@ -36,8 +63,8 @@ void TSourceCodePrint::RecordBracket() {
     record.LogicalPage = PageNumber;
     record.PhysicalPage = PageStore->CurrentPage();
     const QString blanks(std::max(f - 3, 0), u' ');
-    record.Indent =
-        static_cast<std::uint8_t>(std::min(15, static_cast<int>(Round(0.7 * canvas.TextWidth(blanks)))));
+    record.Indent = static_cast<std::uint8_t>(
+        std::min(15, static_cast<int>(Round(0.7 * canvas.TextWidth(blanks)))));
     Brackets.push_back(record);
 }
 
@@ -89,6 +116,7 @@ void TSourceCodePrint::BracketLine(int sheet, int levelOffset,
         pen.Color = color;
         canvas.SetPen(&pen);
     }
+    brackets_.LastSheet = sheet;
     bool first = true;
     for (const auto& [x, y] : points) {
         if (first)
@@ -123,43 +151,85 @@ void TSourceCodePrint::BracketSegment(const TBracketRecord& prev, const TBracket
     BracketLine(prev.PhysicalPage, a, {{xp, BottomLimit + 10}, {xp, midPrev}});
 }
 
-void TSourceCodePrint::DrawBrackets() {
-    FilterBrackets(Brackets, Settings);
-    if (Brackets.size() <= 1) return;
+void TSourceCodePrint::DrawBracket(std::size_t j) {
     const int nested = Settings.NestedIndent;
-    // Open blocks, innermost last: the record the next segment starts from, and the level
-    // offset. An explicit stack, so nesting of any depth costs no recursion.
-    struct Open {
-        size_t prev;
-        int a;
-    };
-    std::vector<Open> open;
-    for (size_t j = 0; j < Brackets.size(); ++j) {
-        const TBracketRecord& r = Brackets[j];
-        const TBracketRole role = RoleOf(r.Kind);
-        if (open.empty()) {
-            if (role != TBracketRole::Opens) continue;
-            const int start = std::max(r.X + r.Indent - 7, BracketLeftEdge(r.X));
-            BracketLine(r.PhysicalPage, 1, {{start, Mid(r)}, {BracketBase(r.X) + 1, Mid(r)}});
-            open.push_back({j, 1});
-            continue;
-        }
-        Open& block = open.back();
-        if (role == TBracketRole::Opens) {
-            const int inner = block.a + nested;
-            const int a = ShownOffset(block.a, Settings);
-            const int s = std::max(r.X + r.Indent - 8 - a, BracketLeftEdge(r.X));
-            const int end = s > r.X - BracketGutter + a + 2 * nested
-                                ? BracketBase(r.X) + ShownOffset(inner, Settings)
-                                : s + 3;
-            BracketLine(r.PhysicalPage, inner, {{s, Mid(r)}, {end, Mid(r)}});
-            open.push_back({j, inner});
-        } else if (role != TBracketRole::None) {
-            BracketSegment(Brackets[block.prev], r, block.a);
-            block.prev = j;
-            if (role == TBracketRole::Closes) open.pop_back();
-        }
+    // Open blocks, innermost last. An explicit stack, so nesting of any depth costs no
+    // recursion.
+    std::vector<TOpenBracket>& open = brackets_.Open;
+    const TBracketRecord& r = Brackets[j];
+    const TBracketRole role = RoleOf(r.Kind);
+    if (open.empty()) {
+        if (role != TBracketRole::Opens) return;
+        const int start = std::max(r.X + r.Indent - 7, BracketLeftEdge(r.X));
+        BracketLine(r.PhysicalPage, 1, {{start, Mid(r)}, {BracketBase(r.X) + 1, Mid(r)}});
+        open.push_back({j, 1, r.PhysicalPage});
+        return;
     }
+    TOpenBracket& block = open.back();
+    if (role == TBracketRole::Opens) {
+        const int inner = block.Offset + nested;
+        const int a = ShownOffset(block.Offset, Settings);
+        const int s = std::max(r.X + r.Indent - 8 - a, BracketLeftEdge(r.X));
+        const int end = s > r.X - BracketGutter + a + 2 * nested
+                            ? BracketBase(r.X) + ShownOffset(inner, Settings)
+                            : s + 3;
+        BracketLine(r.PhysicalPage, inner, {{s, Mid(r)}, {end, Mid(r)}});
+        open.push_back({j, inner, std::min(block.Held, r.PhysicalPage)});
+    } else if (role != TBracketRole::None) {
+        BracketSegment(Brackets[block.Prev], r, block.Offset);
+        block.Prev = j;
+        const int below = open.size() > 1 ? open[open.size() - 2].Held : r.PhysicalPage;
+        block.Held = std::min(below, r.PhysicalPage);
+        if (role == TBracketRole::Closes) open.pop_back();
+    }
+}
+
+void TSourceCodePrint::DrawBracketsBefore(int sheet) {
+    TBracketProgress& b = brackets_;
+    for (; b.Filtered < Brackets.size(); ++b.Filtered)
+        if (b.Filter.Keep(Brackets[b.Filtered], Settings)) {
+            b.Kept.push_back(b.Filtered);
+            ++b.KeptCount;
+        }
+    // A listing with a single bracket line has no bracket at all; that is known once a
+    // second line comes.
+    if (b.KeptCount <= 1) return;
+    while (!b.Kept.empty() && Brackets[b.Kept.front()].PhysicalPage < sheet) {
+        DrawBracket(b.Kept.front());
+        b.Kept.pop_front();
+    }
+}
+
+void TSourceCodePrint::DrawBrackets() {
+    DrawBracketsBefore(std::numeric_limits<int>::max());
+    // The last sheet drawn on stays current, as it did when every bracket was drawn here.
+    if (brackets_.LastSheet != 0) PageStore->SelectPage(brackets_.LastSheet);
+    FilterBrackets(Brackets, Settings);
+}
+
+int TSourceCodePrint::FirstHeldSheet() const {
+    int held = PageStore->CurrentPage();
+    if (Settings.AnyBracket) {
+        const TBracketProgress& b = brackets_;
+        if (!b.Kept.empty()) held = std::min(held, Brackets[b.Kept.front()].PhysicalPage);
+        if (!b.Open.empty()) held = std::min(held, b.Open.back().Held);
+    }
+    if (!pendingTemplates_.empty()) held = std::min(held, pendingTemplates_.front().Sheet);
+    if (contentsPages_ > 0) held = std::min(held, contentsPage_);
+    return held;
+}
+
+void TSourceCodePrint::SettleFinishedSheets() {
+    const int current = PageStore->CurrentPage();
+    if (Settings.AnyBracket) {
+        DrawBracketsBefore(current);
+        PageStore->SelectPage(current);
+    }
+    if (!SheetsFinished) return;
+    const int finished = FirstHeldSheet() - 1;
+    if (finished <= finishedThrough_) return;
+    finishedThrough_ = finished;
+    SheetsFinished(finished);
 }
 
 } // namespace vellix

@@ -94,33 +94,24 @@ bool SwitchedOff(int kind, const TPrintSettings& s) {
 }
 } // namespace
 
-void FilterBrackets(TBracketRecords& records, const TPrintSettings& settings) {
-    // An explicit stack of open blocks: nesting of any depth costs no recursion.
-    struct Open {
-        size_t index;
-        bool off;
-    };
-    std::vector<Open> open;
-    std::vector<bool> removed(records.size(), false);
-    for (size_t j = 0; j < records.size(); ++j) {
-        const TBracketRole role = RoleOf(records[j].Kind);
-        if (role == TBracketRole::Opens) {
-            open.push_back({j, SwitchedOff(records[j].Kind, settings)});
-            continue;
-        }
-        if (open.empty() || role == TBracketRole::None) continue;
-        if (open.back().off) removed[j] = true;
-        if (role == TBracketRole::Closes) {
-            if (open.back().off) removed[open.back().index] = true;
-            open.pop_back();
-        }
+bool TBracketFilter::Keep(const TBracketRecord& record, const TPrintSettings& settings) {
+    const TBracketRole role = RoleOf(record.Kind);
+    if (role == TBracketRole::Opens) {
+        const bool off = SwitchedOff(record.Kind, settings);
+        open_.push_back(off);
+        return !off;
     }
-    for (const Open& block : open)
-        if (block.off) removed[block.index] = true;
+    if (open_.empty() || role == TBracketRole::None) return true;
+    const bool keep = !open_.back();
+    if (role == TBracketRole::Closes) open_.pop_back();
+    return keep;
+}
 
+void FilterBrackets(TBracketRecords& records, const TPrintSettings& settings) {
+    TBracketFilter filter;
     size_t kept = 0;
     for (size_t j = 0; j < records.size(); ++j)
-        if (!removed[j]) records[kept++] = records[j];
+        if (filter.Keep(records[j], settings)) records[kept++] = records[j];
     records.resize(kept);
 }
 

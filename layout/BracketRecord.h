@@ -59,6 +59,18 @@ QString StripComment(const QString& line);
 // "Case " never replaces "Select Case".
 int ClassifyLine(const QString& stripped);
 
+// The same choice made record by record, in the order they were recorded: whether a record
+// stays is known as soon as it is given (a switched-off block's opener goes at once), so the
+// brackets of a long listing can be drawn while it is still being laid out.
+class TBracketFilter {
+public:
+    bool Keep(const TBracketRecord& record, const TPrintSettings& settings);
+
+private:
+    // The open blocks, innermost last: whether each is of a switched-off kind.
+    std::vector<bool> open_;
+};
+
 // Removes the records of switched-off kinds with their middle and closing records; blocks
 // of switched-on kinds inside them survive and move one level out.
 void FilterBrackets(TBracketRecords& records, const TPrintSettings& settings);

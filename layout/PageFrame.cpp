@@ -182,6 +182,7 @@ void TSourceCodePrint::StartNewPage() {
     NameCurrentPage();
     DrawPageFrame();
     X = LeftColumnX;
+    SettleFinishedSheets();
 }
 
 void TSourceCodePrint::NextColumn() {

@@ -17,6 +17,8 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <QString>
@@ -75,6 +77,13 @@ public:
     // Where each file and procedure begins and what each sheet holds, collected on the way
     // for the PDF's bookmarks, links and page labels; nothing of it is drawn.
     TListingOutline Outline;
+
+    // Called during a build whenever more sheets are finished: no later step of the build
+    // draws on sheets up to the one given (nor on any before it), so a caller may write them
+    // out and let their records go. Sheets a later step still draws on hold back every sheet
+    // after them: a block's bracket until the block closes, a text showing the page count
+    // until the end, the contents until they are drawn. Unset, nothing is told.
+    std::function<void(int lastFinishedSheet)> SheetsFinished;
 
     int BracketCount() const { return static_cast<int>(Brackets.size()); }
     void ReleaseBrackets() { TBracketRecords().swap(Brackets); }
@@ -208,9 +217,35 @@ private:
     void NoteCommand(const QString& note, bool circle);
     void EyeNotesCommand(const QString& remark);
 
-    // Brackets: recorded per line, drawn after the last one.
+    // Brackets: recorded per line and drawn as soon as every sheet they reach is done with
+    // (a sheet is done once the next one is started), the rest after the last line. Drawn in
+    // the order recorded, they give each sheet the same records as drawing all at the end.
     void RecordBracket();
     void DrawBrackets();
+    void DrawBracketsBefore(int sheet);
+    void DrawBracket(std::size_t index);
+    // A new sheet was started: draws what the sheets before it may take and tells
+    // SheetsFinished what is finished.
+    void SettleFinishedSheets();
+    // The first sheet a later step of the build may still draw on.
+    int FirstHeldSheet() const;
+    struct TOpenBracket {
+        std::size_t Prev; // the record the block's next segment starts from
+        int Offset;       // its level offset
+        // The first sheet its next segment, or that of a block around it, may draw on: a
+        // segment runs up from the sheet of the block's last line.
+        int Held;
+    };
+    struct TBracketProgress {
+        TBracketFilter Filter;
+        std::size_t Filtered = 0;     // records the filter has seen
+        std::size_t KeptCount = 0;    // of them kept
+        std::deque<std::size_t> Kept; // kept and not drawn yet
+        std::vector<TOpenBracket> Open;
+        int LastSheet = 0; // the sheet of the last bracket line drawn
+    };
+    TBracketProgress brackets_;
+    int finishedThrough_ = 0;
     // About as many records as the brackets will add to the current page: the page is
     // squeezed to its records when it is finished, and growing it again for its brackets
     // would leave a long listing's pages scattered over twice their room.

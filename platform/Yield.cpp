@@ -1,5 +1,7 @@
 #include "platform/Yield.h"
 
+#include <QCoreApplication>
+#include <QThread>
 #include <utility>
 
 namespace vellix {
@@ -12,7 +14,13 @@ std::function<void()>& Handler() {
 } // namespace
 
 void Yield() {
-    if (auto& handler = Handler()) handler();
+    // Events belong to the application's own thread: a replay on a thread that writes a PDF
+    // while the layout goes on must not run them.
+    auto& handler = Handler();
+    if (!handler) return;
+    const QCoreApplication* application = QCoreApplication::instance();
+    if (application && QThread::currentThread() != application->thread()) return;
+    handler();
 }
 
 void SetYieldHandler(std::function<void()> handler) {

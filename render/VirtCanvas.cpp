@@ -274,6 +274,16 @@ void TVirtCanvas::Squeeze(std::size_t spareRecords) {
     extents_.shrink_to_fit();
 }
 
+void TVirtCanvas::ReleaseRecords() {
+    std::vector<TDrawRecord>().swap(records_);
+    narrowPool_ = QByteArray();
+    widePool_ = QString();
+    std::vector<TFont>().swap(fonts_);
+    std::vector<TPen>().swap(pens_);
+    std::vector<TBrush>().swap(brushes_);
+    std::vector<TExtent>().swap(extents_);
+}
+
 std::size_t TVirtCanvas::MemoryUse() const {
     return records_.capacity() * sizeof(TDrawRecord) +
            static_cast<std::size_t>(narrowPool_.capacity()) +

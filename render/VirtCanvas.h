@@ -146,6 +146,9 @@ public:
     // Gives back the room kept for further records but room for `spareRecords` more; the
     // page store calls it when a page is finished, with the room its brackets will take.
     void Squeeze(std::size_t spareRecords = 0);
+    // Lets go of every record with what it refers to, for a page that has been written out
+    // for good; the running style and the sizes stay.
+    void ReleaseRecords();
 
     // Replays the page onto the target as the options say (see TReplayOptions). The
     // records and the running style are left as they are; a printing replay may keep the

@@ -17,6 +17,7 @@
 #include "gui/shell/HelpWindow.h"
 #include "gui/shell/LastUsedMenu.h"
 #include "gui/shell/LeftOverPopups.h"
+#include "gui/shell/PacedProgress.h"
 #include "gui/shell/QtPrintDialog.h"
 #include "job/BuildJob.h"
 #include "job/Deliver.h"
@@ -545,7 +546,10 @@ void TfrmMain::OpenSingleFile(QStringList lines) {
     LUM1->Add(CurrentFile);
     fileLines_ = std::move(lines);
     RenewEngine(Engine, settingsPath_, nullptr);
-    BuildFileLines(*Engine, CurrentFile, fileLines_, {nullptr, G1});
+    {
+        TPacedProgress paced(nullptr, G1, PanelClock1);
+        BuildFileLines(*Engine, CurrentFile, fileLines_, {nullptr, &paced});
+    }
     ShowPageCount();
     SetGauge(G1, 0);
     JobKind = TJobKind::jkFile;
@@ -577,20 +581,25 @@ void TfrmMain::cmdBuildPrintClick() {
     const TWaitCursor wait;
     if (HasLaidOut(*Engine)) RenewEngine(Engine, settingsPath_, lblStatus);
     if (JobKind == TJobKind::jkProject && SourceMgt) {
-        BuildProject(*Engine, *SourceMgt, {lblStatus, G1});
+        {
+            TPacedProgress paced(lblStatus, G1, PanelClock1);
+            BuildProject(*Engine, *SourceMgt, {&paced, &paced});
+        }
         ShowPageCount();
         SetGauge(G1, 0);
         SetPrintCommandsEnabled(true);
         ShowStatus(lblStatus, BuiltStatus());
     } else if (JobKind == TJobKind::jkFile || ClipboardText) {
         SetPrintCommandsEnabled(true);
+        TPacedProgress paced(nullptr, G1, PanelClock1);
         if (ClipboardText) {
             JobTitle = kClipboardJobTitle;
-            BuildText(*Engine, *ClipboardText, {nullptr, G1});
+            BuildText(*Engine, *ClipboardText, {nullptr, &paced});
         } else {
             JobTitle = CurrentFile;
-            BuildFileLines(*Engine, CurrentFile, fileLines_, {nullptr, G1});
+            BuildFileLines(*Engine, CurrentFile, fileLines_, {nullptr, &paced});
         }
+        paced.Flush();
         ShowPageCount();
         SetGauge(G1, 0);
         ShowStatus(lblStatus, BuiltStatus());

@@ -29,16 +29,31 @@ bool SameMeasure(const TFont& a, const TFont& b) {
 }
 } // namespace
 
+namespace {
+// The measures one thread has made: Qt's font engines keep caches of their own that are
+// not to be shared between threads, so a thread that writes a PDF while another lays out
+// measures with fonts of its own, and lets them go when it ends (before Qt's own font cache
+// of the thread goes).
+struct TThreadMeasures {
+    std::map<Key, std::unique_ptr<TTextMetrics>> Cache;
+    const TTextMetrics* Last = nullptr;
+    TFont LastFont;
+};
+
+TThreadMeasures& ThreadMeasures() {
+    thread_local TThreadMeasures mine;
+    return mine;
+}
+} // namespace
+
 const TTextMetrics& TTextMetrics::For(const TFont& font) {
     // A listing uses a handful of fonts; the last one asked for is nearly always asked again.
-    static std::map<Key, std::unique_ptr<TTextMetrics>> cache;
-    static const TTextMetrics* last = nullptr;
-    static TFont lastFont;
-    if (last && SameMeasure(font, lastFont)) return *last;
-    auto& slot = cache[KeyOf(font)];
+    TThreadMeasures& m = ThreadMeasures();
+    if (m.Last && SameMeasure(font, m.LastFont)) return *m.Last;
+    auto& slot = m.Cache[KeyOf(font)];
     if (!slot) slot = std::make_unique<TTextMetrics>(font);
-    last = slot.get();
-    lastFont = font;
+    m.Last = slot.get();
+    m.LastFont = font;
     return *slot;
 }
 

@@ -23,8 +23,8 @@ QByteArray PdfDate(const QDateTime& when) {
 
 } // namespace
 
-TPdfDocument::TPdfDocument(const QString& path, TPdfInfo info)
-    : file_(path), fonts_(file_), paints_(file_), info_(std::move(info)) {
+TPdfDocument::TPdfDocument(const QString& path, TPdfInfo info, int workers)
+    : file_(path, workers), fonts_(file_), paints_(file_), info_(std::move(info)) {
     if (!file_.IsOpen()) return;
     catalog_ = file_.Reserve();
     pageTree_ = file_.Reserve();

@@ -19,7 +19,9 @@ namespace vellix {
 
 class TPdfDocument {
 public:
-    TPdfDocument(const QString& path, TPdfInfo info);
+    // `workers` compress the page streams on other threads (TPdfFile's automatic choice by
+    // default); the file is the same whatever their number.
+    TPdfDocument(const QString& path, TPdfInfo info, int workers = TPdfFile::kAutomaticWorkers);
 
     // False when the file could not be created; nothing is written then.
     bool IsOpen() const { return file_.IsOpen(); }

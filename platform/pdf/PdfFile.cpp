@@ -2,13 +2,13 @@
 
 #include "platform/pdf/DeflateQueue.h"
 #include "platform/pdf/PdfBytes.h"
+#include "platform/Threads.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <libdeflate.h>
 #include <memory>
 #include <optional>
-#include <QThread>
 #include <utility>
 
 namespace vellix {
@@ -55,9 +55,7 @@ namespace {
 constexpr std::size_t kWaitingPerStream = 4;
 
 int AutomaticWorkers() {
-    // Qt counts the cores this process may run on (taskset, cpusets), not those the
-    // machine has.
-    return std::clamp(QThread::idealThreadCount() - 1, 0, TPdfFile::kMaxWorkers);
+    return std::clamp(WorkThreads() - 1, 0, TPdfFile::kMaxWorkers);
 }
 
 } // namespace

@@ -4,11 +4,12 @@
 
 #include <algorithm>
 #include <cstring>
+#include <QFileDevice>
+#include <utility>
 
 namespace vellix {
 
 namespace {
-
 
 // Calls `line` with each line of `text` by the line rule; the line ends are found by the
 // C library's vectorised byte search.
@@ -53,33 +54,119 @@ bool HasHighControls(QByteArrayView bytes) {
     return false;
 }
 
-TSourceLines Windows1252Lines(QByteArrayView bytes) {
-    TSourceLines lines;
+void AppendWindows1252Lines(QByteArrayView bytes, TSourceLines& lines) {
     EachLine(bytes, [&](QByteArrayView line) {
         if (HasHighControls(line))
             lines.Append(DecodeWindows1252(line));
         else
             lines.AppendLatin1(line);
     });
+}
+
+TSourceLines Windows1252Lines(QByteArrayView bytes) {
+    TSourceLines lines;
+    AppendWindows1252Lines(bytes, lines);
     return lines;
 }
 
+constexpr char kMark[] = "\xEF\xBB\xBF";
+
 // Valid UTF-8 only: a line end is never part of a sequence there, so each line decodes as
 // it would inside the whole text.
-TSourceLines ValidUtf8Lines(QByteArrayView bytes) {
-    constexpr char kMark[] = "\xEF\xBB\xBF";
-    if (bytes.startsWith(kMark)) bytes = bytes.sliced(3);
-    TSourceLines lines;
+void AppendUtf8Lines(QByteArrayView bytes, TSourceLines& lines) {
     EachLine(bytes, [&](QByteArrayView line) {
         if (AllAscii(line))
             lines.AppendLatin1(line);
         else
             lines.Append(DecodeUtf8(line));
     });
+}
+
+TSourceLines ValidUtf8Lines(QByteArrayView bytes) {
+    if (bytes.startsWith(kMark)) bytes = bytes.sliced(3);
+    TSourceLines lines;
+    AppendUtf8Lines(bytes, lines);
     return lines;
 }
 
+// A file in pieces of whole lines: each piece ends just after an LF (so neither a CR LF
+// pair nor a UTF-8 sequence is ever cut), the last one where the file ends. A file whose
+// lines are longer than a piece, or end in lone CRs only, comes in bigger pieces.
+class TPieces {
+public:
+    explicit TPieces(QFileDevice& file) : file_(file) {}
+    // The next piece; false at the end of the file or on a read error (Failed tells).
+    bool Next(QByteArray& piece) {
+        constexpr qint64 kPiece = 1 << 20;
+        for (;;) {
+            const qsizetype cut = carry_.lastIndexOf('\n');
+            if (cut >= 0 && (carry_.size() >= kPiece || end_)) {
+                piece = carry_.left(cut + 1);
+                carry_.remove(0, cut + 1);
+                return true;
+            }
+            if (end_) {
+                piece = std::exchange(carry_, {});
+                return !piece.isEmpty();
+            }
+            const QByteArray more = file_.read(kPiece);
+            if (more.isEmpty()) {
+                end_ = true;
+                failed_ = file_.error() != QFileDevice::NoError;
+                if (failed_) return false;
+            }
+            carry_ += more;
+        }
+    }
+    bool Failed() const { return failed_; }
+
+private:
+    QFileDevice& file_;
+    QByteArray carry_;
+    bool end_ = false;
+    bool failed_ = false;
+};
+
 } // namespace
+
+std::optional<TSourceLines> ReadFileLines(QFileDevice& file, const TCodePage& codePage) {
+    const bool chooses = codePage.IsDefault();
+    if (!chooses && codePage.Name() != u"windows-1252") {
+        const QByteArray bytes = file.readAll();
+        if (file.error() != QFileDevice::NoError) return std::nullopt;
+        return DecodeLines(bytes, codePage);
+    }
+    const qint64 start = file.pos();
+    QByteArray piece;
+    bool utf8 = false;
+    if (chooses) {
+        // The whole file decides between UTF-8 and Windows-1252: a first pass reads it.
+        bool ascii = true;
+        bool valid = true;
+        TPieces pieces(file);
+        while (pieces.Next(piece)) {
+            ascii = ascii && AllAscii(piece);
+            valid = valid && IsValidUtf8(piece);
+        }
+        if (pieces.Failed() || !file.seek(start)) return std::nullopt;
+        utf8 = !ascii && valid;
+    }
+    TSourceLines lines;
+    TPieces pieces(file);
+    bool first = true;
+    while (pieces.Next(piece)) {
+        if (utf8) {
+            QByteArrayView bytes(piece);
+            if (first && bytes.startsWith(kMark)) bytes = bytes.sliced(3);
+            AppendUtf8Lines(bytes, lines);
+        } else {
+            AppendWindows1252Lines(piece, lines);
+        }
+        first = false;
+    }
+    if (pieces.Failed()) return std::nullopt;
+    return lines;
+}
 
 TSourceLines SplitSourceLines(QStringView text) {
     TSourceLines lines;

@@ -8,8 +8,11 @@
 #include "platform/text/CodePage.h"
 #include "platform/text/SourceLines.h"
 
+#include <optional>
 #include <QByteArrayView>
 #include <QStringView>
+
+class QFileDevice;
 
 namespace vellix {
 
@@ -33,5 +36,10 @@ template <class Line> void EachTextLine(QStringView text, Line line) {
 
 TSourceLines SplitSourceLines(QStringView text);
 TSourceLines DecodeLines(QByteArrayView bytes, const TCodePage& codePage);
+
+// The same lines for the rest of an open file, read in pieces of about a megabyte so that a
+// big file's bytes are never held whole beside its lines (other code pages than those two
+// read it whole). None when the file cannot be read.
+std::optional<TSourceLines> ReadFileLines(QFileDevice& file, const TCodePage& codePage);
 
 } // namespace vellix

@@ -68,9 +68,11 @@ QString TSourceLines::At(qsizetype i) const {
 }
 
 void TSourceLines::ReleaseBefore(qsizetype i) {
+    // Called for every line of a long file: the blocks let go of already are not walked
+    // again, so a whole file costs one pass.
     const qsizetype whole = std::min(i, count_) / kBlockLines;
-    for (qsizetype b = 0; b < whole; ++b)
-        blocks_[static_cast<std::size_t>(b)].reset();
+    for (; released_ < whole; ++released_)
+        blocks_[static_cast<std::size_t>(released_)].reset();
 }
 
 QStringList TSourceLines::ToList() const {

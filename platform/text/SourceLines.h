@@ -57,6 +57,8 @@ private:
     TBlock& WritableBlock();
 
     std::vector<std::unique_ptr<TBlock>> blocks_;
+    // The blocks before this one have been let go of.
+    qsizetype released_ = 0;
     qsizetype count_ = 0;
 };
 

@@ -1,9 +1,12 @@
+#include "platform/text/SourceLines.h"
+
 #include "platform/text/CodePage.h"
 #include "platform/text/LineDecoding.h"
-#include "platform/text/SourceLines.h"
 #include "platform/text/TextFile.h"
+#include "TestSupport.h"
 
 #include <gtest/gtest.h>
+#include <QFile>
 
 using namespace vellix;
 
@@ -21,12 +24,16 @@ const std::vector<QByteArray>& Inputs() {
         "a\r\r\nb\n\n",
         "\r\r\n\n\r",
         "x = \"caf\xE9\"\r\n' \x93quoted\x94 \x80 \x81\x8D\x8F\x90\x9D\r\nend",
-        "\xEF\xBB\xBF" "Dim s ' caf\xC3\xA9\r\n\xEF\xBB\xBF" "second\r\n",
-        "\xEF\xBB\xBF\xEF\xBB\xBF" "twice",
+        "\xEF\xBB\xBF"
+        "Dim s ' caf\xC3\xA9\r\n\xEF\xBB\xBF"
+        "second\r\n",
+        "\xEF\xBB\xBF\xEF\xBB\xBF"
+        "twice",
         "\xE5\xA3\xB2\xE4\xB8\x8A\r\n\xF0\x9F\x98\x80 wide\nascii",
         "Print \"\x94\xC4\x8F\xE3\"\r\n\x83\x5C\r\n\x81",
         "truncated \xC3\r\nnext",
-        "\r\n\xEF\xBB\xBF\xEF\xBB\xBF" "x \xEF\xBB\xBF y \xC3\xA9",
+        "\r\n\xEF\xBB\xBF\xEF\xBB\xBF"
+        "x \xEF\xBB\xBF y \xC3\xA9",
     };
     return inputs;
 }
@@ -40,6 +47,45 @@ TEST(SourceLines, LinesDecodedOneByOneAreTheLinesOfTheWholeText) {
             EXPECT_EQ(DecodeLines(bytes, *codePage).ToList(), whole)
                 << "code page '" << name << "', input " << bytes.toHex().constData();
             EXPECT_EQ(SplitSourceLines(codePage->Decode(bytes)).ToList(), whole);
+        }
+    }
+}
+
+// Files bigger than the pieces a file is read in, cut where a piece would end badly.
+std::vector<QByteArray> BigInputs() {
+    const qsizetype piece = 1 << 20;
+    const QByteArray filler(piece - 1, 'x');
+    const QByteArray utf8Line = "Dim s ' caf\xC3\xA9\r\n";
+    std::vector<QByteArray> inputs = {
+        filler + "\r\n" + "after the pair\r\n",         // a CR LF across the cut
+        filler + "x\r" + "\nthen\r\n",                  // the CR last, its LF in the next piece
+        QByteArray(3 * piece, 'y').replace(7, 1, "\r"), // no LF at all, lone CRs
+        QByteArray(3 * piece, 'z') + "\nshort\n",       // a line longer than two pieces
+        filler + "\n" + filler + "\n" + utf8Line,       // the only non-ASCII in the last piece
+        utf8Line + filler + "\n" + filler + "\n\x93late 1252\x94",
+        "\xEF\xBB\xBF" + utf8Line + filler + "\n" + filler + "\xC3\xA9\n",
+    };
+    for (QByteArray& bytes : inputs)
+        for (qsizetype at = 100; at < bytes.size(); at += 5000)
+            if (bytes[at] == 'x') bytes[at] = '\n';
+    return inputs;
+}
+
+TEST(SourceLines, AFileReadInPiecesHasTheLinesOfItsWholeBytes) {
+    test::ScratchDir dir;
+    std::vector<QByteArray> inputs = Inputs();
+    for (QByteArray& big : BigInputs())
+        inputs.push_back(std::move(big));
+    for (const char* name : {"", "1252", "932"}) {
+        const std::optional<TCodePage> codePage = TCodePage::Named(QString::fromLatin1(name));
+        ASSERT_TRUE(codePage) << name;
+        for (std::size_t i = 0; i < inputs.size(); ++i) {
+            QFile file(dir.WriteFile(QStringLiteral("in%1.bas").arg(i), inputs[i]));
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            const std::optional<TSourceLines> lines = ReadFileLines(file, *codePage);
+            ASSERT_TRUE(lines) << i;
+            EXPECT_TRUE(*lines == DecodeLines(inputs[i], *codePage).ToList())
+                << "code page '" << name << "', input " << i;
         }
     }
 }

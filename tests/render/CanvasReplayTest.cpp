@@ -11,6 +11,7 @@
 #include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <thread>
 
 using namespace vellix;
 using ::testing::ElementsAre;
@@ -516,4 +517,22 @@ TEST(CanvasReplay, PrintingAPageAgainDrawsItAlikeWhateverWasReplayedBetween) {
     opening.SetHeight(-13 + 1);
     EXPECT_EQ(first.CallsOf("SetFont").value(1),
               "SetFont(" + TRecordingTarget::Describe(opening) + ")");
+}
+
+TEST(CanvasReplay, AReplayOnAnotherThreadThanTheApplicationsDoesNotYield) {
+    // A PDF may be written on a thread of its own while the layout goes on; events belong
+    // to the application's thread.
+    TVirtCanvas canvas;
+    test::SetUpPage(canvas);
+    canvas.TextOut(10, 10, QStringLiteral("Private Sub"));
+    const YieldCounter yields;
+    std::thread writer([&] {
+        TRecordingTarget target({0, 0, 1056, 816});
+        canvas.DrawPreview(target);
+    });
+    writer.join();
+    EXPECT_EQ(yields.count, 0);
+    TRecordingTarget target({0, 0, 1056, 816});
+    canvas.DrawPreview(target);
+    EXPECT_GT(yields.count, 0) << "the application's own thread still yields";
 }

@@ -1,0 +1,205 @@
+#include "render/PdfPageStream.h"
+
+#include "platform/pdf/PdfDocument.h"
+#include "platform/pdf/PdfTarget.h"
+#include "render/OutlinePdf.h"
+#include "render/PageStorage.h"
+#include "render/VirtCanvas.h"
+
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace vellix {
+
+namespace {
+// Sheets handed over and not written yet, at most, before the layout waits for the writer:
+// enough to keep it busy, few enough that memory stays flat when it is the slower one.
+constexpr std::size_t kQueuedSheets = 64;
+
+// A sheet to write, or, with no page, the end: what the pages share is written then.
+struct TSheetJob {
+    TPageNode* Page = nullptr;
+    std::vector<TPdfLink> Links;
+    std::vector<TPdfOutlineItem> Outline;
+    std::vector<QString> Labels;
+};
+
+// The document and what draws into it, made, used and destroyed on one thread: the fonts
+// it embeds belong to the thread that loaded them.
+struct TWriter {
+    TWriter(const QString& path, const TPdfOptions& options, int workers)
+        : document(path, {options.Title, options.Subject, options.Author}, workers),
+          target(document, options.Resolution) {}
+
+    // Replays one sheet into the document and lets go of its records; or, for the end,
+    // writes what the pages share.
+    bool Write(TSheetJob& job) {
+        if (!job.Page) {
+            document.SetOutline(std::move(job.Outline));
+            document.SetPageLabels(std::move(job.Labels));
+            return document.Finish();
+        }
+        TPageNode& page = *job.Page;
+        const QSizeF sheet = PdfSheetSize(page);
+        target.BeginPage(sheet.width(), sheet.height());
+        page.Canvas->DrawPreview(target);
+        target.EndPage(std::move(job.Links));
+        page.Canvas->ReleaseRecords();
+        return true;
+    }
+
+    TPdfDocument document;
+    TPdfTarget target;
+};
+} // namespace
+
+struct TPdfPageStream::TState {
+    TState(TPageStorage& pages, const QString& file, const TPdfOptions& chosen, int threads)
+        : store(pages), path(file), options(chosen), threaded(threads > 1),
+          workers(std::max(threads - 1, 0)) {}
+
+    // The writer is made when the first sheet comes: on a thread of its own when sheets
+    // come while the layout goes on, on the caller's when they all come at the end (the
+    // caller would only wait for that thread).
+    void Start(bool duringLayout) {
+        if (writer || thread.joinable()) return;
+        if (!threaded || !duringLayout) {
+            writer = std::make_unique<TWriter>(path, options, workers);
+            open = writer->document.IsOpen();
+            return;
+        }
+        thread = std::thread([this] { Run(); });
+        std::unique_lock lock(guard);
+        ready.wait(lock, [&] { return started; });
+    }
+
+    void Run() {
+        TWriter own(path, options, workers);
+        {
+            const std::lock_guard lock(guard);
+            open = own.document.IsOpen();
+            started = true;
+        }
+        ready.notify_all();
+        std::deque<TSheetJob> taken;
+        for (;;) {
+            {
+                std::unique_lock lock(guard);
+                ready.wait(lock, [&] { return !queue.empty() || closing; });
+                if (queue.empty()) return;
+                taken.swap(queue);
+            }
+            room.notify_all();
+            for (TSheetJob& job : taken) {
+                const bool end = !job.Page;
+                const bool done = own.Write(job);
+                if (end) {
+                    const std::lock_guard lock(guard);
+                    finished = done;
+                }
+            }
+            taken.clear();
+        }
+    }
+
+    // `bounded`: the caller goes on laying out, so it waits while the writer is far behind.
+    void Hand(TSheetJob job, bool bounded) {
+        if (writer) {
+            const bool end = !job.Page;
+            const bool done = open && writer->Write(job);
+            if (end) finished = done;
+            return;
+        }
+        std::unique_lock lock(guard);
+        if (bounded) room.wait(lock, [&] { return queue.size() < kQueuedSheets; });
+        queue.push_back(std::move(job));
+        const bool wake = queue.size() == 1;
+        lock.unlock();
+        if (wake) ready.notify_all();
+    }
+
+    // Waits until every sheet handed over is written; the thread ends.
+    void Drain() {
+        if (!thread.joinable()) return;
+        {
+            const std::lock_guard lock(guard);
+            closing = true;
+        }
+        ready.notify_all();
+        thread.join();
+    }
+
+    TPageStorage& store;
+    QString path;
+    TPdfOptions options;
+    bool threaded;
+    int workers;
+    int handed = 0; // the last sheet handed over
+    bool open = false;
+    bool finished = false;
+    std::unique_ptr<TWriter> writer; // when the caller's thread writes
+
+    std::thread thread;
+    std::mutex guard;
+    std::condition_variable ready, room;
+    std::deque<TSheetJob> queue;
+    bool started = false;
+    bool closing = false;
+};
+
+TPdfPageStream::TPdfPageStream(TPageStorage& store, const QString& path, const TPdfOptions& options,
+                               int threads)
+    : state_(std::make_unique<TState>(store, path, options, threads)) {}
+
+TPdfPageStream::~TPdfPageStream() {
+    state_->Drain();
+}
+
+bool TPdfPageStream::IsOpen() const {
+    const TState& s = *state_;
+    return (!s.writer && !s.thread.joinable()) || s.open;
+}
+
+void TPdfPageStream::WriteThrough(int last) {
+    TState& s = *state_;
+    last = std::min(last, s.store.PageCount());
+    if (last <= s.handed) return;
+    s.Start(true);
+    if (!IsOpen()) return;
+    // The nodes are taken here, on the caller's thread: the store's list of them grows
+    // while the writer works.
+    for (; s.handed < last; ++s.handed)
+        s.Hand({s.store.Page(s.handed + 1), {}, {}, {}}, true);
+}
+
+bool TPdfPageStream::Finish() {
+    TState& s = *state_;
+    s.Start(false);
+    if (!IsOpen()) {
+        s.Drain();
+        return false;
+    }
+    std::vector<int> sheets(static_cast<std::size_t>(s.store.PageCount()));
+    for (std::size_t i = 0; i < sheets.size(); ++i)
+        sheets[i] = static_cast<int>(i) + 1;
+    TListingNavigation navigation;
+    if (s.options.Outline) navigation = ListingNavigation(*s.options.Outline, s.store, sheets);
+    navigation.Links.resize(sheets.size());
+    // A sheet written early carries no link: only the reports, drawn at the end, have any.
+    const bool linksKept =
+        std::all_of(navigation.Links.begin(), navigation.Links.begin() + s.handed,
+                    [](const auto& links) { return links.empty(); });
+    for (; s.handed < static_cast<int>(sheets.size()); ++s.handed)
+        s.Hand({s.store.Page(s.handed + 1), std::move(navigation.Links[s.handed]), {}, {}}, false);
+    s.Hand({nullptr, {}, std::move(navigation.Outline), std::move(navigation.Labels)}, false);
+    s.Drain();
+    // The thread has ended: what it left is seen here.
+    return s.finished && linksKept;
+}
+
+} // namespace vellix
