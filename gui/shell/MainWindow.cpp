@@ -704,7 +704,10 @@ std::optional<QStringList> TfrmMain::ReadClipboardText() {
 void TfrmMain::BuildClipboardText() {
     RenewEngine(Engine, settingsPath_, nullptr);
     JobTitle = kClipboardJobTitle;
-    BuildText(*Engine, *ClipboardText, {nullptr, G1});
+    {
+        TPacedProgress paced(nullptr, G1, PanelClock1);
+        BuildText(*Engine, *ClipboardText, {nullptr, &paced});
+    }
     SetGauge(G1, 0);
     ShowPageCount();
     // Pages laid out can be printed, also those of an add-on to a text that was too large
