@@ -227,7 +227,14 @@ TEST_F(MainWindowLayout, TheFirstKeyAfterTheOpenDialogReachesTheWindow) {
         name->setFocus();
         QTest::keyClicks(name, path);
         QCompleter* completer = name->completer();
-        listShown = QTest::qWaitFor([&] { return completer->popup()->isVisible(); }, 5000);
+        // The folder's names come from a thread; on a busy machine they may come after the
+        // last key, when the list is no longer asked for by typing, so it is asked for here.
+        listShown = QTest::qWaitFor(
+            [&] {
+                if (!completer->popup()->isVisible()) completer->complete();
+                return completer->popup()->isVisible();
+            },
+            5000);
         if (listShown) QTest::keyClick(completer->popup(), Qt::Key_Return);
         if (od->isVisible()) od->reject();
     });
