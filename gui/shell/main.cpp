@@ -2,6 +2,7 @@
 
 #include "gui/dialogs/about/ProgramIcon.h"
 #include "gui/shell/MainWindow.h"
+#include "platform/files/FileSizeLimit.h"
 #include "platform/settings/SettingsLocation.h"
 #include "platform/Yield.h"
 
@@ -13,6 +14,7 @@
 #include <QTimer>
 
 int main(int argc, char** argv) {
+    vellix::WritesPastTheSizeLimitFail();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vellix"));
     QApplication::setApplicationDisplayName(QStringLiteral("The Vellix"));
