@@ -1,7 +1,5 @@
 #include "job/printer/CupsQueue.h"
 
-#include <cerrno>
-#include <cstring>
 #include <cups/cups.h>
 #include <memory>
 #include <QFile>
@@ -47,15 +45,11 @@ using THttp = std::unique_ptr<http_t, THttpClose>;
 // connection would wait up to a minute for a server that does not answer.
 THttp Connect(QString& why) {
     const char* server = cupsServer();
-    errno = 0;
     THttp http(httpConnect2(server, ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
                             kCupsConnectMsec, nullptr));
+    // libcups keeps no useful reason here ("Host is down" for a socket nobody listens on).
     if (!http) {
-        const int error = errno;
-        why = QStringLiteral("the print server (%1) does not answer: %2")
-                  .arg(QString::fromLocal8Bit(server),
-                       error ? QString::fromLocal8Bit(std::strerror(error))
-                             : QString::fromUtf8(cupsLastErrorString()));
+        why = QStringLiteral("the print server (%1) does not answer").arg(QString::fromLocal8Bit(server));
         return {};
     }
     // No callback: a wait that runs out ends the request with a time-out.

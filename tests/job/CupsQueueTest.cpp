@@ -41,11 +41,9 @@ TEST(CupsQueue, AServerThatDoesNotAnswerIsNamedInTheFailure) {
     const TJobResult standard = CheckQueue({});
     const TJobResult sent = SubmitToCups({"Lab Printer", "/nonexistent.pdf", "Vellix", {}});
     cupsSetServer(nullptr);
-    const QString server = "the print server (" + socket + ") does not answer: ";
-    EXPECT_TRUE(named.Message().startsWith("Printing on Lab Printer failed: " + server))
-        << named.Message().toStdString();
-    EXPECT_TRUE(standard.Message().startsWith("Printing failed: " + server))
-        << standard.Message().toStdString();
+    const QString server = "the print server (" + socket + ") does not answer";
+    EXPECT_EQ(named.Message(), "Printing on Lab Printer failed: " + server);
+    EXPECT_EQ(standard.Message(), "Printing failed: " + server);
     EXPECT_EQ(sent.Message(), named.Message());
     EXPECT_EQ(named.ExitStatus(), 1);
 }

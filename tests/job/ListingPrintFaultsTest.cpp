@@ -166,7 +166,7 @@ TEST(PrintOnPrinterFaults, AQueueThatGoesAwayOrIsDisabledWhileTheListingIsWritte
         {"disabled", "Printing on Lab Printer failed: the printer is disabled (Paper jam)"},
         {"the scheduler stopped",
          "Printing on Lab Printer failed: the print server (/run/cups/cups.sock) does not "
-         "answer: Connection refused"},
+         "answer"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
