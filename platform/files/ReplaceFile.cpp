@@ -41,7 +41,8 @@ QString RefusalToReplace(const QByteArray& targetName) {
     if (::stat(targetName.constData(), &old) != 0) return {};
     // Told now, not after the whole job has been written beside it for a rename that fails.
     if (S_ISDIR(old.st_mode)) return QStringLiteral("it is a folder");
-    if (!S_ISREG(old.st_mode)) return {};
+    // A device or a pipe renamed over would be gone from its folder (as root, from /dev).
+    if (!S_ISREG(old.st_mode)) return QStringLiteral("it is not a regular file");
     // Whoever may write anyway (the superuser), a file that nobody may write says by its
     // mode that it is to stay as it is.
     if ((old.st_mode & 0222) == 0) return QStringLiteral("it is read-only");

@@ -21,6 +21,8 @@
 #include <memory>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <sys/stat.h>
 
 using namespace vellix;
 
@@ -94,7 +96,7 @@ struct Listing {
 };
 
 QStringList Entries(const QString& folder) {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    return QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
 }
 
 } // namespace
@@ -106,6 +108,7 @@ TEST(PrintToFileFaults, AFileThatCannotBeWrittenIsToldAndTheOldOneStays) {
         // Sets the fault up around `print`, which prints to `target` in `folder`.
         std::function<void(const QString& folder, const std::function<void()>& print)> around;
         bool folderInPlace = false;
+        bool pipeInPlace = false;
     };
     const Case cases[] = {
         {"a read-only folder", "its folder is read-only",
@@ -122,6 +125,8 @@ TEST(PrintToFileFaults, AFileThatCannotBeWrittenIsToldAndTheOldOneStays) {
          }},
         {"a folder where the file should be", "it is a folder",
          [](const QString&, const std::function<void()>& print) { print(); }, true},
+        {"a pipe where the file should be", "it is not a regular file",
+         [](const QString&, const std::function<void()>& print) { print(); }, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -135,6 +140,8 @@ TEST(PrintToFileFaults, AFileThatCannotBeWrittenIsToldAndTheOldOneStays) {
             QFile inside(target + "/kept.txt");
             ASSERT_TRUE(inside.open(QIODevice::WriteOnly));
             inside.write(old);
+        } else if (c.pipeInPlace) {
+            ASSERT_EQ(::mkfifo(QFile::encodeName(target).constData(), 0644), 0);
         } else {
             QFile file(target);
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -149,6 +156,8 @@ TEST(PrintToFileFaults, AFileThatCannotBeWrittenIsToldAndTheOldOneStays) {
         EXPECT_EQ(Entries(folder), QStringList{"Ledger.pdf"}) << "no half-written file beside it";
         if (c.folderInPlace)
             EXPECT_EQ(Contents(target + "/kept.txt"), old);
+        else if (c.pipeInPlace)
+            EXPECT_FALSE(QFileInfo(target).isFile()) << "the pipe is still a pipe";
         else
             EXPECT_EQ(Contents(target), old) << "the old file byte for byte";
         listing.ExpectTheProgramUsable();
