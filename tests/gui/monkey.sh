@@ -118,9 +118,9 @@ fail() {
   failure=$*
   say "FAIL: $*"
 }
+# A leak check that used a suppression writes its summary to the log too; that is no report.
 sanitizer_report() {
-  compgen -G "$work/sanitizer*" >/dev/null && return 0
-  grep -qE "ERROR: (AddressSanitizer|LeakSanitizer)|runtime error:" "$work"/vellix*.log
+  grep -qsE "ERROR: [A-Za-z]+Sanitizer|runtime error:" "$work"/sanitizer* "$work"/vellix*.log
 }
 
 # Starts vellix and its hang watch: a ping every second; 20 s without an answer is a hang.
@@ -364,7 +364,8 @@ if [ -n "$failure" ]; then
   echo "work folder: $work (actions.log, vellix-N.log, sanitizer.*, screenshots)"
   echo "last actions:"
   tail -15 "$log"
-  compgen -G "$work/sanitizer*" >/dev/null && head -40 "$work"/sanitizer*
+  grep -lsE "ERROR: [A-Za-z]+Sanitizer|runtime error:" "$work"/sanitizer* "$work"/vellix*.log |
+    while read -r report; do head -40 "$report"; done
   exit 1
 fi
 passed=1
