@@ -73,11 +73,11 @@ find "$here/tests/fixtures" -type f -size -150k | sort | head -200 >"$work/fixtu
 head -c 20000 "$app_bin" >"$files/binary.bin"
 printf 'Sub Main ()\r\nEnd Sub\r\n' >"$files/folder/inside.bas"
 mkfifo "$files/pipe.bas"
-printf 'Module=Pipe; pipe.bas\r\nForm=Missing.frm\r\nProjWinSize=1,2,3,4\r\n' >"$files/pipe.mak"
+printf 'Type=Exe\r\nModule=Pipe; pipe.bas\r\nForm=Missing.frm\r\n' >"$files/pipe.vbp"
 printf 'Sub Readonly ()\r\nEnd Sub\r\n' >"$files/readonly/kept.bas"
 chmod 555 "$files/readonly"
 inputs=("$files/ledger/Ledger.vbp" "$files/ledger/Ledger.vbp" "$files/binary.bin" "$files/pipe.bas"
-        "$files/pipe.mak" "$files/folder" "$files/vanishing.bas" "$files/no-such-file.bas"
+        "$files/pipe.vbp" "$files/folder" "$files/vanishing.bas" "$files/no-such-file.bas"
         "$files/readonly/kept.bas")
 mapfile -t fixture_files <"$work/fixtures.txt"
 inputs+=("${fixture_files[@]}")
@@ -248,6 +248,13 @@ act() {
   # Qt adds " — " and the display name to the titles.
   local dialog=${title%% — *}
   case $dialog in
+    "Vellix Help")
+      # The help window stays in front of everything else; a user goes back to work.
+      if [ $choice -lt 50 ]; then
+        say "back to the main window ($title)"
+        xdotool windowactivate "$main_window" 2>/dev/null
+        return
+      fi ;;
     Open|Print)
       # A dialog in front: answer it more often than not.
       if [ $choice -lt 60 ]; then
