@@ -98,9 +98,12 @@ fi
 [ -n "$display" ] || { echo "monkey: no free X display"; exit 2; }
 cc -O2 -o "$work/ping" "$here/tests/gui/monkey-ping.c" -lxcb || { echo "monkey: cannot build the ping helper"; exit 2; }
 Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
+xvfb=$!
+pids+=($xvfb)
 export DISPLAY=$display
 for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+# Someone else's server on that display would get our clicks and theirs.
+kill -0 "$xvfb" 2>/dev/null || { echo "monkey: display $display is in use"; exit 2; }
 openbox >"$work/openbox.log" 2>&1 &
 pids+=($!)
 sleep 1
