@@ -17,6 +17,7 @@
 #include "layout/FormDesigner.h"
 #include "layout/LoadSettings.h"
 #include "layout/SourceCodePrint.h"
+#include "platform/files/FileSizeLimit.h"
 #include "platform/settings/IniFile.h"
 
 #include <cstdio>
@@ -251,6 +252,7 @@ void EnsureRuntimeFolder() {
 } // namespace
 
 int main(int argc, char** argv) {
+    WritesPastTheSizeLimitFail();
     // Listings are laid out and drawn headless unless a display is asked for.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     EnsureRuntimeFolder();

@@ -4,7 +4,9 @@
 // at the listing's paper, with its bookmarks, links and page labels — whatever the route.
 // The file is opened at BeginDoc, where the print dialog has said where the job goes: the
 // caller's `open` gives the path to write then (empty when there is none, with the reason
-// in `why`). Abort drops what was written; the caller removes the file.
+// in `Why`) and the name a failure is told under (the file the user chose, not the
+// temporary one beside it). A write that fails (a full disk) ends the job at that sheet,
+// with the system's reason. Abort drops what was written; the caller removes the file.
 //
 // The engine is only read (its pages are replayed and left as they were) and must outlive
 // the printer.
@@ -23,7 +25,12 @@ class TSourceCodePrint;
 
 class TListingPdfPrinter final : public TSheetPrinter {
 public:
-    using TOpen = std::function<QString(QString& why)>;
+    struct TOutput {
+        QString Path;
+        QString Shown;
+        QString Why;
+    };
+    using TOpen = std::function<TOutput()>;
     TListingPdfPrinter(TSourceCodePrint& engine, const QString& jobTitle, TOpen open);
     ~TListingPdfPrinter() override;
 
@@ -38,10 +45,13 @@ public:
     const QString& Path() const { return path_; }
 
 private:
+    QString WriteFailure() const;
+
     TSourceCodePrint& engine_;
     QString jobTitle_;
     TOpen open_;
     QString path_;
+    QString shown_;
     std::unique_ptr<TListingPdfWriter> writer_;
     bool aborted_ = false;
     QString error_;

@@ -65,6 +65,14 @@ bool TListingPdfWriter::IsOpen() const {
     return state_->document.IsOpen();
 }
 
+bool TListingPdfWriter::Good() const {
+    return state_->document.Good();
+}
+
+QString TListingPdfWriter::ErrorString() const {
+    return state_->document.ErrorString();
+}
+
 void TListingPdfWriter::WriteSheet(int number, TProgressGauge* pageGauge) {
     TState& s = *state_;
     TPageNode& page = *s.store.Page(number);

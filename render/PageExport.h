@@ -59,6 +59,10 @@ public:
 
     // False when the file could not be created.
     bool IsOpen() const;
+    // False once a write has failed (a full disk, say): the sheets after it would be lost
+    // work. ErrorString is the system's reason, when it gave one.
+    bool Good() const;
+    QString ErrorString() const;
     // The next sheet of the list, which must be `number`.
     void WriteSheet(int number, TProgressGauge* pageGauge = nullptr);
     // Writes what the pages share; true when the whole file was written.

@@ -3,6 +3,11 @@
 #include "gui/shell/LeftOverPopups.h"
 #include "platform/settings/IniFile.h"
 
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPageRanges>
 #include <QPrintDialog>
 #include <QPrintEngine>
@@ -19,6 +24,40 @@ const QString kOutputKey = QStringLiteral("OutputFile");
 
 // Where Qt's CUPS support keeps the job options chosen in the dialog (name, value, ...).
 constexpr auto kCupsOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
+
+// The platform's dialog, less one way to stop the program: on Print it opens the output
+// file to see whether it may be written, and opening a named pipe waits for a reader that
+// never comes. So the Print button reaches that check only after ours, which refuses
+// anything but a plain file or a folder (the dialog refuses a folder itself) with the reason
+// the print would give. Should the dialog's own check not be found under its name, the
+// dialog is left as it is.
+class TOutputCheckingPrintDialog final : public QPrintDialog {
+public:
+    TOutputCheckingPrintDialog(QPrinter* printer, QWidget* parent) : QPrintDialog(printer, parent) {
+        auto* buttons = findChild<QDialogButtonBox*>();
+        if (!buttons || !disconnect(buttons, SIGNAL(accepted()), this, SLOT(_q_checkFields())))
+            return;
+        connect(buttons, &QDialogButtonBox::accepted, this, [this] {
+            if (RefusedOutput()) return;
+            QMetaObject::invokeMethod(this, "_q_checkFields");
+        });
+    }
+
+private:
+    bool RefusedOutput() {
+        // The dialog's field for the output file; enabled only for "Print to File".
+        const auto* field = findChild<QLineEdit*>(QStringLiteral("filename"));
+        if (!field || !field->isEnabled()) return false;
+        const QFileInfo output(field->text());
+        if (!output.exists() || output.isFile() || output.isDir()) return false;
+        QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(),
+                        QStringLiteral("Unable to write to %1: it is not a regular file")
+                            .arg(field->text()),
+                        QMessageBox::Ok, this);
+        box.exec();
+        return true;
+    }
+};
 
 } // namespace
 
@@ -49,7 +88,7 @@ void TQtPrintDialog::RememberLastUsed() const {
 
 bool TQtPrintDialog::Execute(TPrintChoices& choices) {
     OpenAtLastUsed();
-    QPrintDialog dialog(&printer_, parent_);
+    TOutputCheckingPrintDialog dialog(&printer_, parent_);
     dialog.setWindowTitle(QStringLiteral("Print"));
     // The listing's paper is its own; the paper list would only be ignored.
     QAbstractPrintDialog::PrintDialogOptions options =

@@ -6,6 +6,7 @@
 #include "gui/shell/HelpKeys.h"
 #include "gui/shell/HelpWindow.h"
 #include "gui/shell/MainWindow.h"
+#include "platform/files/FileSizeLimit.h"
 #include "platform/settings/SettingsLocation.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@
 #include <QTimer>
 
 int main(int argc, char** argv) {
+    vellix::WritesPastTheSizeLimitFail();
     QApplication app(argc, argv);
     vellix::SetUpApplication();
     QApplication::setApplicationVersion(QStringLiteral(VELLIX_VERSION));

@@ -5,6 +5,7 @@
 #include "job/JobResult.h"
 #include "platform/drawing/Paper.h"
 
+#include <functional>
 #include <QString>
 #include <QStringList>
 
@@ -23,13 +24,38 @@ QStringList SpoolerOptions(const QStringList& namesAndValues);
 // onto whatever it holds.
 QStringList ListingJobOptions(const QStringList& chosen, TPaper paper);
 
-// Whether the queue of that name (the default queue when empty) is known to CUPS.
+// Every exchange with the scheduler is bounded: a server that does not take the connection
+// within this many milliseconds, or stops answering for as long in the middle of a request,
+// is reported as not answering, so no print command waits longer on a dead or stuck server.
+inline constexpr int kCupsConnectMsec = 3000;
+inline constexpr int kCupsAnswerMsec = 5000;
+
+// Whether the queue of that name (the default queue when empty) is known to CUPS and takes
+// jobs: a queue that is missing, disabled (stopped) or rejecting jobs fails with the
+// printer's name and the reason, as does a scheduler that does not answer.
 TJobResult CheckQueue(const QString& printer);
 
-// Submits `pdf` to the queue `printer` (the default queue when empty) under `title` with the
-// given options (name, value, name, value, ...). A failure names the printer and the reason
-// CUPS gives (the queue is gone, disabled, the scheduler does not answer).
-TJobResult SubmitToCups(const QString& printer, const QString& pdf, const QString& title,
-                        const QStringList& options);
+// A finished listing on its way to a queue.
+struct TCupsJob {
+    // The queue; the default one when empty.
+    QString Printer;
+    QString Pdf;
+    QString Title;
+    // Name, value, name, value, ...
+    QStringList Options;
+};
+
+// Submits the job once CheckQueue has found its queue taking jobs. A failure names the
+// printer and the reason CUPS gives (the queue is gone, disabled, the scheduler does not
+// answer).
+TJobResult SubmitToCups(const TCupsJob& job);
+
+// The two steps a printed listing takes through the spooler, apart so that a test can stand
+// in for the scheduler.
+struct TSpooler {
+    std::function<TJobResult(const QString& printer)> Check;
+    std::function<TJobResult(const TCupsJob& job)> Submit;
+};
+TSpooler CupsSpooler();
 
 } // namespace vellix

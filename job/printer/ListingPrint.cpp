@@ -15,49 +15,74 @@
 namespace vellix {
 
 TJobResult PrintListing(TSourceCodePrint& engine, const QString& jobTitle,
-                        const TPrintSetup& setup, const std::function<TPrintTarget()>& target) {
+                        const TPrintSetup& setup, const std::function<TPrintTarget()>& target,
+                        const TSpooler& spooler) {
     TPrintTarget where;
     // The file: its replacement beside it. A printer: a spool file of our own.
     std::unique_ptr<TFileReplacement> replacement;
     std::unique_ptr<QTemporaryFile> spool;
-    TListingPdfPrinter printer(engine, jobTitle, [&](QString& why) -> QString {
+    TListingPdfPrinter printer(engine, jobTitle, [&]() -> TListingPdfPrinter::TOutput {
         where = target();
+        TListingPdfPrinter::TOutput output;
         if (!where.File.isEmpty()) {
+            output.Shown = where.File;
             // The source itself typed as the output file would be lost under the PDF.
             if (const TJobResult same = CheckOutputIsNotInput(where.File, jobTitle); !same.Ok()) {
-                why = same.Message();
-                return {};
+                output.Why = same.Message();
+                return output;
             }
             replacement = std::make_unique<TFileReplacement>(where.File);
             if (!replacement->IsOpen())
-                why = QStringLiteral("Unable to write to %1: %2")
-                          .arg(where.File, replacement->Reason());
-            return replacement->Path();
+                output.Why = QStringLiteral("Unable to write to %1: %2")
+                                 .arg(where.File, replacement->Reason());
+            output.Path = replacement->Path();
+            return output;
+        }
+        // A queue that is not there, or takes no jobs, is told before the listing is written.
+        if (spooler.Check) {
+            if (const TJobResult known = spooler.Check(where.Printer); !known.Ok()) {
+                output.Why = known.Message();
+                return output;
+            }
         }
         spool = std::make_unique<QTemporaryFile>(QDir::tempPath() +
                                                  QStringLiteral("/vellix-print-XXXXXX.pdf"));
         if (!spool->open()) {
-            why = QStringLiteral("No room for the print job: ") + spool->errorString();
-            return {};
+            output.Why = QStringLiteral("No room for the print job: ") + spool->errorString();
+            return output;
         }
         spool->close();
-        return spool->fileName();
+        output.Path = spool->fileName();
+        output.Shown = QStringLiteral("the print job's file ") + output.Path;
+        return output;
     });
     const TPrintResult result = PrintPages(*engine.PageStore, printer, setup);
-    if (result.Outcome != TPrintOutcome::Printed) return JobResultOf(result);
+    if (result.Outcome != TPrintOutcome::Printed) {
+        // The replacement and the spool file go with this scope: nothing of the job stays.
+        const TJobResult failed = JobResultOf(result);
+        if (failed.Ok() || where.File.isEmpty()) return failed;
+        return TJobResult::Failure(TJobError::CannotWrite, failed.Message());
+    }
     if (replacement) {
         if (replacement->Commit()) return {};
         return TJobResult::Failure(
             TJobError::CannotWrite,
             QStringLiteral("Unable to write to %1: %2").arg(where.File, replacement->Reason()));
     }
-    return SubmitToCups(where.Printer, printer.Path(), setup.Title,
-                        ListingJobOptions(where.Options, engine.PageStore->Paper()));
+    TCupsJob job;
+    job.Printer = where.Printer;
+    job.Pdf = printer.Path();
+    job.Title = setup.Title;
+    job.Options = ListingJobOptions(where.Options, engine.PageStore->Paper());
+    return spooler.Submit ? spooler.Submit(job) : SubmitToCups(job);
 }
 
 TJobResult PrintListingOnPrinter(TSourceCodePrint& engine, const QString& jobTitle,
-                                 const QString& printer, int first, int last, int copies) {
-    if (TJobResult known = CheckQueue(printer); !known.Ok()) return known;
+                                 const QString& printer, int first, int last, int copies,
+                                 const TSpooler& spooler) {
+    if (spooler.Check) {
+        if (TJobResult known = spooler.Check(printer); !known.Ok()) return known;
+    }
     if (first > last)
         return TJobResult::Failure(TJobError::EmptyRange,
                                    QStringLiteral("The listing has no page in that range"));
@@ -71,11 +96,14 @@ TJobResult PrintListingOnPrinter(TSourceCodePrint& engine, const QString& jobTit
     TPresetPrintDialog dialog(wanted);
     TPrintSetup setup;
     setup.Dialog = &dialog;
-    return PrintListing(engine, jobTitle, setup, [&printer] {
-        TPrintTarget target;
-        target.Printer = printer;
-        return target;
-    });
+    return PrintListing(
+        engine, jobTitle, setup,
+        [&printer] {
+            TPrintTarget target;
+            target.Printer = printer;
+            return target;
+        },
+        spooler);
 }
 
 } // namespace vellix

@@ -6,6 +6,7 @@
 // nothing at the file (an old one stays as it was) and send nothing to the queue.
 
 #include "job/JobResult.h"
+#include "job/printer/CupsQueue.h"
 #include "render/PrintPages.h"
 
 #include <functional>
@@ -26,13 +27,20 @@ struct TPrintTarget {
     QStringList Options;
 };
 
-// `target` is asked once the dialog of the setup has been answered.
+// `target` is asked once the dialog of the setup has been answered. A printer's queue is
+// checked before the listing is written and again when it is handed over, through
+// `spooler` (CUPS unless a test stands in): a queue removed or disabled on the way is a
+// failure that names the printer and the reason. A file the job cannot write (a read-only
+// folder, a full disk, a folder in its place) is a failure naming the file and the reason,
+// the old file left as it was.
 TJobResult PrintListing(TSourceCodePrint& engine, const QString& jobTitle,
-                        const TPrintSetup& setup, const std::function<TPrintTarget()>& target);
+                        const TPrintSetup& setup, const std::function<TPrintTarget()>& target,
+                        const TSpooler& spooler = CupsSpooler());
 
 // vellix-print's --print: pages `first` to `last` of the listing, `copies` times, collated, on
 // the queue named (the default one when empty), with no window.
 TJobResult PrintListingOnPrinter(TSourceCodePrint& engine, const QString& jobTitle,
-                                 const QString& printer, int first, int last, int copies);
+                                 const QString& printer, int first, int last, int copies,
+                                 const TSpooler& spooler = CupsSpooler());
 
 } // namespace vellix

@@ -38,7 +38,11 @@ namespace {
 // Why `target` may not be replaced; empty when it may.
 QString RefusalToReplace(const QByteArray& targetName) {
     struct stat old {};
-    if (::stat(targetName.constData(), &old) != 0 || !S_ISREG(old.st_mode)) return {};
+    if (::stat(targetName.constData(), &old) != 0) return {};
+    // Told now, not after the whole job has been written beside it for a rename that fails.
+    if (S_ISDIR(old.st_mode)) return QStringLiteral("it is a folder");
+    // A device or a pipe renamed over would be gone from its folder (as root, from /dev).
+    if (!S_ISREG(old.st_mode)) return QStringLiteral("it is not a regular file");
     // Whoever may write anyway (the superuser), a file that nobody may write says by its
     // mode that it is to stay as it is.
     if ((old.st_mode & 0222) == 0) return QStringLiteral("it is read-only");
@@ -58,13 +62,23 @@ TFileReplacement::TFileReplacement(const QString& target) {
     target_ = info.absoluteFilePath();
     reason_ = RefusalToReplace(QFile::encodeName(target_));
     if (!reason_.isEmpty()) return;
+    // A folder that nobody may write is left alone by the superuser too, as a file is.
+    struct stat folderMode {};
+    const QByteArray folderName = QFile::encodeName(info.absolutePath());
+    if (::stat(folderName.constData(), &folderMode) == 0 && S_ISDIR(folderMode.st_mode) &&
+        (folderMode.st_mode & 0222) == 0) {
+        reason_ = QStringLiteral("its folder is read-only");
+        return;
+    }
     temporary_ = std::make_unique<QTemporaryFile>(info.absolutePath() + QStringLiteral("/.") +
                                                   info.fileName() + QStringLiteral(".XXXXXX"));
+    errno = 0;
     if (!temporary_->open()) {
+        const int error = errno;
         const QFileInfo folder(info.absolutePath());
         if (!folder.isDir())
             reason_ = QStringLiteral("its folder does not exist");
-        else if (!folder.isWritable())
+        else if (!folder.isWritable() || error == EACCES || error == EPERM || error == EROFS)
             reason_ = QStringLiteral("its folder is read-only");
         else
             reason_ = temporary_->errorString();

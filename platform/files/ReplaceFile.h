@@ -15,7 +15,8 @@ namespace vellix {
 // call (a print job that may be aborted between pages): a temporary file beside the target,
 // which Commit gives the old file's mode, flushes to the disk and renames over the target.
 // Until then the target is untouched; a replacement that is never committed leaves nothing.
-// The same refusals as WriteReplacing: a file that nobody may write is not replaced.
+// The same refusals as WriteReplacing: a file that nobody may write is not replaced; nor is a
+// folder, a device or a pipe, which the rename would put a plain file in place of.
 class TFileReplacement {
 public:
     explicit TFileReplacement(const QString& target);

@@ -25,6 +25,9 @@ public:
 
     // False when the file could not be created; nothing is written then.
     bool IsOpen() const { return file_.IsOpen(); }
+    // False once anything failed to reach the file; ErrorString says why, when a write did.
+    bool Good() const { return file_.Good(); }
+    const QString& ErrorString() const { return file_.ErrorString(); }
 
     TPdfFonts& Fonts() { return fonts_; }
     TPdfPaints& Paints() { return paints_; }

@@ -5,7 +5,9 @@
 #include "platform/Threads.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <libdeflate.h>
 #include <memory>
 #include <optional>
@@ -99,10 +101,20 @@ void TPdfFile::Flush() {
         buffer_.clear();
         return;
     }
+    errno = 0;
     const qint64 written = file_.write(buffer_.data(), static_cast<qint64>(buffer_.size()));
-    if (written != static_cast<qint64>(buffer_.size())) failed_ = true;
+    if (written != static_cast<qint64>(buffer_.size())) FailWrite();
     flushed_ += buffer_.size();
     buffer_.clear();
+}
+
+void TPdfFile::FailWrite() {
+    // The file's own text is often only "Unknown error" for a write its buffer passed on;
+    // the system's error of the call that failed says what happened (a full disk).
+    const int error = errno;
+    if (!failed_ && reason_.isEmpty())
+        reason_ = error ? QString::fromLocal8Bit(std::strerror(error)) : file_.errorString();
+    failed_ = true;
 }
 
 bool TPdfFile::Known(int number) const {
@@ -244,9 +256,11 @@ bool TPdfFile::Close(int root, int info) {
     Put(xref.Data());
     Flush();
     closed_ = true;
-    if (Good() && !file_.flush()) failed_ = true;
+    errno = 0;
+    if (Good() && !file_.flush()) FailWrite();
+    errno = 0;
     file_.close();
-    if (file_.error() != QFileDevice::NoError) failed_ = true;
+    if (file_.error() != QFileDevice::NoError) FailWrite();
     return Good();
 }
 

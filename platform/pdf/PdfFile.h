@@ -46,6 +46,9 @@ public:
     // False once any write or compression has failed; everything after a failure is
     // skipped. A compression on a worker is noticed when its stream's turn comes.
     bool Good() const { return open_ && !failed_; }
+    // The system's words for the first write that failed ("No space left on device"); empty
+    // while every write has worked or when what failed was not a write.
+    const QString& ErrorString() const { return reason_; }
     int Workers() const { return workers_; }
 
     int Reserve();
@@ -75,6 +78,8 @@ private:
     void Begin(int number);
     void Put(std::string_view bytes);
     void Flush();
+    // Marks the file failed, keeping the file's own reason for the first failure.
+    void FailWrite();
     void WriteObject(int number, std::string_view body);
     void WriteStream(int number, std::string_view entries, std::string_view data, bool packed);
     void CompressAndWrite(int number, std::string_view entries, std::string_view data);
@@ -87,6 +92,7 @@ private:
     bool open_ = false;
     bool failed_ = false;
     bool closed_ = false;
+    QString reason_;
     std::string buffer_;
     std::uint64_t flushed_ = 0;
     // Offset of each object by number; 0 for one not written yet.

@@ -1,5 +1,6 @@
 #include "platform/settings/IniFile.h"
 
+#include "platform/FileSizeLimit.h"
 #include "platform/ForeignFolder.h"
 #include "platform/ReadOnlyFolder.h"
 #include "TestSupport.h"
@@ -20,27 +21,7 @@ QByteArray FileBytes(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// While held, no file this process writes grows past `bytes`, the way a full disk stops a
-// file: the write that would pass it fails instead of raising SIGXFSZ.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) : signal_(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, signal_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit saved_{};
-    void (*signal_)(int);
-};
+using test::FileSizeLimit;
 
 } // namespace
 

@@ -311,7 +311,7 @@ TEST(PrintOptions, AFileThatCannotBeWrittenIsReportedAndTheDialogStaysOpenWithTh
         box->accept();
     });
     dialog.cmdOKClick();
-    EXPECT_EQ(message, "Unable to write to " + path);
+    EXPECT_EQ(message, "Unable to write to " + path + ": it is a folder");
     EXPECT_FALSE(dialog.Accepted);
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(dialog.cbBracketAll->Checked(), !before) << "the user's choice is kept";
