@@ -35,6 +35,11 @@ public:
     bool IsOpen() const;
     // The sheets from the last one handed over up to `last` are written (or queued to be).
     void WriteThrough(int last);
+    // The sheets after the last one handed over up to `last` are laid out but may still get
+    // brackets: what they hold is written (or queued) now, as the first part of their page,
+    // and their records let go of; what they get later is written by WriteThrough or Finish
+    // as a second content stream of the same page. A reader draws the two as one.
+    void WriteLaidOut(int last);
     // Writes the sheets not written yet and what the pages share; true when the whole file
     // was written. The store must be complete.
     bool Finish();
