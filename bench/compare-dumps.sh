@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
-# Nothing moves a page: the page dumps (--dump) and the PDF bytes of two builds of
-# vellix-print compared on the example project, the test fixtures, the shared corpus (when
-# it lies beside the checkout) and generated modules, and the new build's PDF compared with
-# itself on one thread, on every core and written after the whole layout. Only the PDF's creation date may differ.
+# Nothing moves a page: the page dumps (--dump) and the PDFs of two builds of vellix-print
+# compared on the example project, the test fixtures, the shared corpus (when it lies beside
+# the checkout) and generated modules, and the new build's PDF compared with itself on one,
+# two and five threads and on every core (byte for byte), and written after the whole
+# layout. Two PDFs are the same when their bytes are, but for the creation date, or else
+# when qpdf --check finds nothing wrong with the new one and every page renders to the same
+# pixels (pdftoppm -r 50): a sheet written while a block may still draw on it has its
+# later bracket lines in a second content stream, which moves objects, not drawing.
 # Usage: bench/compare-dumps.sh OLD_VELLIX_PRINT NEW_VELLIX_PRINT [BUILD_DIR]
 #   e.g. cp build/cli/vellix-print /tmp/old-print   (before a change)
 #        bench/compare-dumps.sh /tmp/old-print build/cli/vellix-print build
@@ -40,8 +44,21 @@ printf '[PAGELAYOUT]\nTwoPage=0\n[REPORTS]\nTitlePage=1\nTOC=1\nFunctionIndex=1\
 
 # The PDF without its creation date.
 strip_date() { sed 's/CreationDate ([^)]*)/CreationDate ()/' "$1"; }
+# Whether two PDFs draw the same: the same bytes, or a sound second one with the same pages.
+same_pdf() {
+    cmp -s <(strip_date "$1") <(strip_date "$2") && return 0
+    qpdf --check "$2" >/dev/null 2>&1 || return 1
+    rm -rf "$work/pa" "$work/pb"
+    mkdir -p "$work/pa" "$work/pb"
+    pdftoppm -r 50 "$1" "$work/pa/p" && pdftoppm -r 50 "$2" "$work/pb/p" || return 1
+    [ "$(ls "$work/pa")" = "$(ls "$work/pb")" ] || return 1
+    for page in "$work"/pa/*; do
+        cmp -s "$page" "$work/pb/${page##*/}" || return 1
+    done
+    rendered=$((rendered + 1))
+}
 
-differ=0 checked=0
+differ=0 checked=0 rendered=0
 for input in "${inputs[@]}"; do
     for ini in defaults count off reports; do
         for side in old new; do
@@ -52,29 +69,33 @@ for input in "${inputs[@]}"; do
             # A PDF alone is written while the job is laid out; with a dump, after it.
             "$bin" --ini "$work/$ini.ini" --quiet --pdf "$work/$side.pdf" "$input" >/dev/null 2>&1
         done
-        VELLIX_THREADS=1 "$new" --ini "$work/$ini.ini" --quiet --pdf "$work/one.pdf" "$input" \
-            >/dev/null 2>&1
+        for threads in 1 2 5; do
+            VELLIX_THREADS=$threads "$new" --ini "$work/$ini.ini" --quiet \
+                --pdf "$work/threads$threads.pdf" "$input" >/dev/null 2>&1
+        done
         "$new" --ini "$work/$ini.ini" --quiet --dump --pdf "$work/whole.pdf" "$input" \
             >/dev/null 2>&1
         checked=$((checked + 1))
         if ! cmp -s "$work/old.rc" "$work/new.rc" || ! cmp -s "$work/old.json" "$work/new.json"; then
             echo "dump differs: $input ($ini)"
             differ=1
-        elif [ -f "$work/old.pdf" ] &&
-            ! cmp -s <(strip_date "$work/old.pdf") <(strip_date "$work/new.pdf"); then
+        elif [ -f "$work/old.pdf" ] && ! same_pdf "$work/old.pdf" "$work/new.pdf"; then
             echo "pdf differs: $input ($ini)"
             differ=1
-        elif [ -f "$work/new.pdf" ] &&
-            ! cmp -s <(strip_date "$work/new.pdf") <(strip_date "$work/one.pdf"); then
-            echo "pdf differs on one thread: $input ($ini)"
-            differ=1
-        elif [ -f "$work/new.pdf" ] &&
-            ! cmp -s <(strip_date "$work/new.pdf") <(strip_date "$work/whole.pdf"); then
+        elif [ -f "$work/new.pdf" ] && ! same_pdf "$work/whole.pdf" "$work/new.pdf"; then
             echo "pdf differs written after the layout: $input ($ini)"
             differ=1
         fi
-        rm -f "$work/old.pdf" "$work/new.pdf" "$work/one.pdf" "$work/whole.pdf"
+        for threads in 1 2 5; do
+            if [ -f "$work/new.pdf" ] &&
+                ! cmp -s <(strip_date "$work/new.pdf") <(strip_date "$work/threads$threads.pdf"); then
+                echo "pdf differs on $threads threads: $input ($ini)"
+                differ=1
+            fi
+        done
+        rm -f "$work/old.pdf" "$work/new.pdf" "$work"/threads*.pdf "$work/whole.pdf"
     done
 done
-echo "compared $checked listings: $([ $differ = 0 ] && echo 'all the same' || echo 'some differ')"
+echo "compared $checked listings ($rendered PDF pairs by their pages' pixels):" \
+    "$([ $differ = 0 ] && echo 'all the same' || echo 'some differ')"
 exit $differ

@@ -16,9 +16,11 @@ TJobResult BuildJobToPdf(TSourceCodePrint& engine, TPrintJob& job, const TBuildR
         TPdfPageStream stream(*engine.PageStore, temporary, ListingPdfOptions(engine, jobTitle),
                               WorkThreads());
         engine.SheetsFinished = [&](int last) { stream.WriteThrough(last); };
+        engine.SheetsLaidOut = [&](int last) { stream.WriteLaidOut(last); };
         BuildJob(engine, job, reporting, pageFont, after);
         built = true;
         engine.SheetsFinished = nullptr;
+        engine.SheetsLaidOut = nullptr;
         return stream.Finish();
     });
     // A file that cannot be made is told before the build, as a PDF of the built pages would

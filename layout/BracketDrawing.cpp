@@ -207,15 +207,20 @@ void TSourceCodePrint::DrawBrackets() {
     FilterBrackets(Brackets, Settings);
 }
 
-int TSourceCodePrint::FirstHeldSheet() const {
+int TSourceCodePrint::FirstUnsettledLayout() const {
     int held = PageStore->CurrentPage();
+    if (!pendingTemplates_.empty()) held = std::min(held, pendingTemplates_.front().Sheet);
+    if (contentsPages_ > 0) held = std::min(held, contentsPage_);
+    return held;
+}
+
+int TSourceCodePrint::FirstHeldSheet() const {
+    int held = FirstUnsettledLayout();
     if (Settings.AnyBracket) {
         const TBracketProgress& b = brackets_;
         if (!b.Kept.empty()) held = std::min(held, Brackets[b.Kept.front()].PhysicalPage);
         if (!b.Open.empty()) held = std::min(held, b.Open.back().Held);
     }
-    if (!pendingTemplates_.empty()) held = std::min(held, pendingTemplates_.front().Sheet);
-    if (contentsPages_ > 0) held = std::min(held, contentsPage_);
     return held;
 }
 
@@ -225,11 +230,20 @@ void TSourceCodePrint::SettleFinishedSheets() {
         DrawBracketsBefore(current);
         PageStore->SelectPage(current);
     }
-    if (!SheetsFinished) return;
-    const int finished = FirstHeldSheet() - 1;
-    if (finished <= finishedThrough_) return;
-    finishedThrough_ = finished;
-    SheetsFinished(finished);
+    if (SheetsFinished) {
+        const int finished = FirstHeldSheet() - 1;
+        if (finished > finishedThrough_) {
+            finishedThrough_ = finished;
+            SheetsFinished(finished);
+        }
+    }
+    if (SheetsLaidOut) {
+        const int laidOut = FirstUnsettledLayout() - 1;
+        if (laidOut > laidOutThrough_ && laidOut > finishedThrough_) {
+            laidOutThrough_ = laidOut;
+            SheetsLaidOut(laidOut);
+        }
+    }
 }
 
 } // namespace vellix

@@ -84,6 +84,11 @@ public:
     // after them: a block's bracket until the block closes, a text showing the page count
     // until the end, the contents until they are drawn. Unset, nothing is told.
     std::function<void(int lastFinishedSheet)> SheetsFinished;
+    // Called during a build whenever more sheets are laid out: nothing but brackets is
+    // drawn any more on sheets up to the one given, so a caller may write what they hold so
+    // far and the bracket lines that come later after it. Told after SheetsFinished, of
+    // sheets from the first not finished on. Unset, nothing is told.
+    std::function<void(int lastLaidOutSheet)> SheetsLaidOut;
 
     int BracketCount() const { return static_cast<int>(Brackets.size()); }
     void ReleaseBrackets() { TBracketRecords().swap(Brackets); }
@@ -229,6 +234,8 @@ private:
     void SettleFinishedSheets();
     // The first sheet a later step of the build may still draw on.
     int FirstHeldSheet() const;
+    // The first sheet a later step may still draw anything but brackets on.
+    int FirstUnsettledLayout() const;
     struct TOpenBracket {
         std::size_t Prev; // the record the block's next segment starts from
         int Offset;       // its level offset
@@ -246,6 +253,7 @@ private:
     };
     TBracketProgress brackets_;
     int finishedThrough_ = 0;
+    int laidOutThrough_ = 0;
     // About as many records as the brackets will add to the current page: the page is
     // squeezed to its records when it is finished, and growing it again for its brackets
     // would leave a long listing's pages scattered over twice their room.

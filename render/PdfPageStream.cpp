@@ -21,9 +21,19 @@ namespace {
 // enough to keep it busy, few enough that memory stays flat when it is the slower one.
 constexpr std::size_t kQueuedSheets = 64;
 
+// How much of a sheet a job writes: all of it; what it holds so far, its layout being
+// finished while a block may still draw brackets on it; or the bracket lines that came
+// after that first part.
+enum class TSheetPart { Whole, First, Rest };
+
 // A sheet to write, or, with no page, the end: what the pages share is written then.
 struct TSheetJob {
     TPageNode* Page = nullptr;
+    TSheetPart Part = TSheetPart::Whole;
+    // A first part's records, taken from the sheet on the caller's thread (which goes on
+    // recording its brackets), and its size.
+    std::unique_ptr<TVirtCanvas> Records;
+    QSizeF Size;
     std::vector<TPdfLink> Links;
     std::vector<TPdfOutlineItem> Outline;
     std::vector<QString> Labels;
@@ -36,25 +46,57 @@ struct TWriter {
         : document(path, {options.Title, options.Subject, options.Author}, workers),
           target(document, options.Resolution) {}
 
-    // Replays one sheet into the document and lets go of its records; or, for the end,
-    // writes what the pages share.
+    // Replays one sheet, or a part of one, into the document and lets go of its records;
+    // or, for the end, writes what the pages share. False when the file cannot be whole.
     bool Write(TSheetJob& job) {
         if (!job.Page) {
             document.SetOutline(std::move(job.Outline));
             document.SetPageLabels(std::move(job.Labels));
-            return document.Finish();
+            const bool done = document.Finish();
+            return done && sound && rests.empty();
         }
         TPageNode& page = *job.Page;
-        const QSizeF sheet = PdfSheetSize(page);
-        target.BeginPage(sheet.width(), sheet.height());
-        page.Canvas->DrawPreview(target);
-        target.EndPage(std::move(job.Links));
+        switch (job.Part) {
+        case TSheetPart::Whole: {
+            const QSizeF sheet = PdfSheetSize(page);
+            target.BeginPage(sheet.width(), sheet.height());
+            page.Canvas->DrawPreview(target);
+            target.EndPage(std::move(job.Links));
+            break;
+        }
+        case TSheetPart::First:
+            target.BeginPage(job.Size.width(), job.Size.height());
+            job.Records->DrawPreview(target);
+            job.Records.reset();
+            rests.emplace_back(target.SplitPage());
+            return true;
+        case TSheetPart::Rest: {
+            // Sheets are split and ended in their order: the first waiting is this one.
+            if (rests.empty()) return sound = false;
+            TPdfTarget rest = std::move(rests.front());
+            rests.pop_front();
+            // Only lines can come after other sheets were written: text or a picture would
+            // claim its glyphs or resources out of their order.
+            // The layout promises that; should it break it, the file is refused rather
+            // than written with glyphs out of order.
+            if (page.Canvas->DrawsLinesOnly())
+                page.Canvas->DrawPreview(rest);
+            else
+                sound = false;
+            rest.EndPage(std::move(job.Links));
+            break;
+        }
+        }
         page.Canvas->ReleaseRecords();
         return true;
     }
 
     TPdfDocument document;
     TPdfTarget target;
+    // The split sheets whose rest is still to come, in sheet order, each in the state its
+    // first part left.
+    std::deque<TPdfTarget> rests;
+    bool sound = true;
 };
 } // namespace
 
@@ -139,7 +181,12 @@ struct TPdfPageStream::TState {
     TPdfOptions options;
     bool threaded;
     int workers;
-    int handed = 0; // the last sheet handed over
+    int handed = 0; // the last sheet handed over whole, or its rest
+    int split = 0;  // the last sheet whose first part was handed over
+    // What writing the sheet after `sheet` still needs: all of it, or its rest.
+    TSheetPart PartAfter(int sheet) const {
+        return sheet + 1 <= split ? TSheetPart::Rest : TSheetPart::Whole;
+    }
     bool open = false;
     bool finished = false;
     std::unique_ptr<TWriter> writer; // when the caller's thread writes
@@ -174,7 +221,22 @@ void TPdfPageStream::WriteThrough(int last) {
     // The nodes are taken here, on the caller's thread: the store's list of them grows
     // while the writer works.
     for (; s.handed < last; ++s.handed)
-        s.Hand({s.store.Page(s.handed + 1), {}, {}, {}}, true);
+        s.Hand({s.store.Page(s.handed + 1), s.PartAfter(s.handed), {}, {}, {}, {}, {}}, true);
+}
+
+void TPdfPageStream::WriteLaidOut(int last) {
+    TState& s = *state_;
+    last = std::min(last, s.store.PageCount());
+    s.split = std::max(s.split, s.handed);
+    if (last <= s.split) return;
+    s.Start(true);
+    if (!IsOpen()) return;
+    for (; s.split < last; ++s.split) {
+        TPageNode* page = s.store.Page(s.split + 1);
+        s.Hand({page, TSheetPart::First, page->Canvas->TakeRecords(), PdfSheetSize(*page), {}, {},
+                {}},
+               true);
+    }
 }
 
 bool TPdfPageStream::Finish() {
@@ -191,12 +253,17 @@ bool TPdfPageStream::Finish() {
     if (s.options.Outline) navigation = ListingNavigation(*s.options.Outline, s.store, sheets);
     navigation.Links.resize(sheets.size());
     // A sheet written early carries no link: only the reports, drawn at the end, have any.
+    // (A split sheet's page is written with its rest, which takes its links then.)
     const bool linksKept =
         std::all_of(navigation.Links.begin(), navigation.Links.begin() + s.handed,
                     [](const auto& links) { return links.empty(); });
     for (; s.handed < static_cast<int>(sheets.size()); ++s.handed)
-        s.Hand({s.store.Page(s.handed + 1), std::move(navigation.Links[s.handed]), {}, {}}, false);
-    s.Hand({nullptr, {}, std::move(navigation.Outline), std::move(navigation.Labels)}, false);
+        s.Hand({s.store.Page(s.handed + 1), s.PartAfter(s.handed), {}, {},
+                std::move(navigation.Links[s.handed]), {}, {}},
+               false);
+    s.Hand({nullptr, TSheetPart::Whole, {}, {}, {}, std::move(navigation.Outline),
+            std::move(navigation.Labels)},
+           false);
     s.Drain();
     // The thread has ended: what it left is seen here.
     return s.finished && linksKept;

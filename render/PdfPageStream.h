@@ -2,8 +2,10 @@
 // A listing's PDF written while the listing is still being laid out: the sheets the engine
 // calls finished are replayed and written in order, on a thread of their own when the job
 // may use more than one, and their records are let go of once written, so a long listing
-// is never held whole. The file is byte for byte the one WritePdf writes from the whole
-// store (with the preview's replay rules) whatever the number of threads. Bookmarks, links
+// is never held whole. A sheet that is laid out but may still get bracket lines is written
+// in two parts, its later lines in a second content stream of its page. The file is byte
+// for byte the same whatever the number of threads, and draws what WritePdf writes from the
+// whole store (with the preview's replay rules): the very bytes when no sheet was split. Bookmarks, links
 // and page labels are made at Finish, once the outline is complete; links are drawn only on
 // report pages, which are written then.
 //
@@ -35,6 +37,11 @@ public:
     bool IsOpen() const;
     // The sheets from the last one handed over up to `last` are written (or queued to be).
     void WriteThrough(int last);
+    // The sheets after the last one handed over up to `last` are laid out but may still get
+    // brackets: what they hold is written (or queued) now, as the first part of their page,
+    // and their records let go of; what they get later is written by WriteThrough or Finish
+    // as a second content stream of the same page. A reader draws the two as one.
+    void WriteLaidOut(int last);
     // Writes the sheets not written yet and what the pages share; true when the whole file
     // was written. The store must be complete.
     bool Finish();

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace vellix {
 
@@ -282,6 +283,35 @@ void TVirtCanvas::ReleaseRecords() {
     std::vector<TPen>().swap(pens_);
     std::vector<TBrush>().swap(brushes_);
     std::vector<TExtent>().swap(extents_);
+}
+
+std::unique_ptr<TVirtCanvas> TVirtCanvas::TakeRecords() {
+    auto part = std::make_unique<TVirtCanvas>();
+    part->records_ = std::exchange(records_, {});
+    part->narrowPool_ = std::exchange(narrowPool_, {});
+    part->widePool_ = std::exchange(widePool_, {});
+    part->fonts_ = std::exchange(fonts_, {});
+    part->pens_ = std::exchange(pens_, {});
+    part->brushes_ = std::exchange(brushes_, {});
+    part->extents_ = std::exchange(extents_, {});
+    part->font_ = font_;
+    part->printFontHeight_ = printFontHeight_;
+    part->pen_ = pen_;
+    part->brush_ = brush_;
+    part->printRect_ = printRect_;
+    part->width_ = width_;
+    part->height_ = height_;
+    part->pageRect_ = pageRect_;
+    return part;
+}
+
+bool TVirtCanvas::DrawsLinesOnly() const {
+    return std::all_of(records_.begin(), records_.end(), [](const TDrawRecord& record) {
+        return std::holds_alternative<rec::SetPen>(record) ||
+               std::holds_alternative<rec::MoveTo>(record) ||
+               std::holds_alternative<rec::LineTo>(record) ||
+               std::holds_alternative<rec::SetPenPos>(record);
+    });
 }
 
 std::size_t TVirtCanvas::MemoryUse() const {

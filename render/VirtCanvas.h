@@ -18,6 +18,7 @@
 #include "render/DrawRecord.h"
 
 #include <cstddef>
+#include <memory>
 #include <QByteArray>
 #include <QString>
 #include <QStringView>
@@ -149,6 +150,13 @@ public:
     // Lets go of every record with what it refers to, for a page that has been written out
     // for good; the running style and the sizes stay.
     void ReleaseRecords();
+    // Moves the records so far, with what they refer to, into a canvas of their own with
+    // this one's sizes and running style (a page written in parts replays them now); this
+    // canvas goes on recording from its running style, as if nothing had been taken.
+    std::unique_ptr<TVirtCanvas> TakeRecords();
+    // Whether every record draws lines only (pens, moves, lines): such records claim no
+    // font, glyph, picture or pattern, so they may be written after later pages.
+    bool DrawsLinesOnly() const;
 
     // Replays the page onto the target as the options say (see TReplayOptions). The
     // records and the running style are left as they are; a printing replay may keep the

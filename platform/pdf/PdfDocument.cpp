@@ -38,13 +38,47 @@ void TPdfDocument::AddPage(double width, double height, std::string_view content
     const int contents = file_.Reserve();
     file_.Stream(contents, {}, content);
     const int page = file_.Reserve();
+    TPdfBytes ref;
+    ref.Ref(contents);
+    WritePage(page, width, height, ref, std::move(links));
+    pages_.push_back(page);
+}
+
+int TPdfDocument::BeginSplitPage(double width, double height, std::string_view content) {
+    if (!file_.Good() || finished_) return -1;
+    TSplitPage split{width, height, 0, file_.Reserve(), 0, true};
+    file_.Stream(split.First, {}, content);
+    split.Page = file_.Reserve();
+    split.Rest = file_.Reserve();
+    pages_.push_back(split.Page);
+    splits_.push_back(split);
+    ++openSplits_;
+    return static_cast<int>(splits_.size()) - 1;
+}
+
+void TPdfDocument::EndSplitPage(int split, std::string_view content, std::vector<TPdfLink> links) {
+    if (!file_.Good() || finished_ || split < 0 || split >= static_cast<int>(splits_.size()))
+        return;
+    TSplitPage& page = splits_[static_cast<std::size_t>(split)];
+    if (!page.Open) return;
+    page.Open = false;
+    --openSplits_;
+    file_.Stream(page.Rest, {}, content);
+    TPdfBytes refs;
+    refs << '[';
+    refs.Ref(page.First) << ' ';
+    refs.Ref(page.Rest) << ']';
+    WritePage(page.Page, page.Width, page.Height, refs, std::move(links));
+}
+
+void TPdfDocument::WritePage(int page, double width, double height, const TPdfBytes& contents,
+                             std::vector<TPdfLink> links) {
     TPdfBytes dict;
     dict << "<</Type /Page /Parent ";
     dict.Ref(pageTree_) << " /MediaBox [0 0 ";
     dict.Real(width) << ' ';
     dict.Real(height) << "] /Resources ";
-    dict.Ref(resources_) << " /Contents ";
-    dict.Ref(contents);
+    dict.Ref(resources_) << " /Contents " << contents.Data();
     if (!links.empty()) {
         // The links point at pages that may not be written yet: their array is written at
         // the end, under a number kept for it now.
@@ -55,7 +89,6 @@ void TPdfDocument::AddPage(double width, double height, std::string_view content
     }
     dict << ">>";
     file_.Object(page, dict.Data());
-    pages_.push_back(page);
 }
 
 void TPdfDocument::WriteLinks() {
@@ -146,7 +179,9 @@ bool TPdfDocument::Finish() {
     WriteLinks();
     WriteCatalog();
     WriteInfo();
-    return file_.Close(catalog_, infoObject_);
+    // A page whose rest never came has no page object: the file would not be whole.
+    const bool whole = openSplits_ == 0;
+    return file_.Close(catalog_, infoObject_) && whole;
 }
 
 } // namespace vellix

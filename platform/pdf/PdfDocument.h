@@ -37,6 +37,11 @@ public:
     void AddPage(double width, double height, std::string_view content,
                  std::vector<TPdfLink> links = {});
     int PageCount() const { return static_cast<int>(pages_.size()); }
+    // A page written in two parts: its content so far now, the rest (which a reader draws
+    // after it, in the graphics state the first part left) and its links later, by
+    // EndSplitPage with the number returned here. The page keeps its place in the order.
+    int BeginSplitPage(double width, double height, std::string_view content);
+    void EndSplitPage(int split, std::string_view content, std::vector<TPdfLink> links = {});
 
     // The bookmarks a reader opens the document with, and a label for each page (as many as
     // there are pages; none when empty). Both are written by Finish.
@@ -51,6 +56,16 @@ private:
         int Annotations;
         std::vector<TPdfLink> Links;
     };
+    struct TSplitPage {
+        double Width = 0;
+        double Height = 0;
+        int Page = 0;
+        int First = 0;
+        int Rest = 0;
+        bool Open = false;
+    };
+    void WritePage(int page, double width, double height, const TPdfBytes& contents,
+                   std::vector<TPdfLink> links);
     void WriteLinks();
     void WriteCatalog();
     void WriteInfo();
@@ -65,6 +80,8 @@ private:
     int infoObject_ = 0;
     std::vector<int> pages_;
     std::vector<TPageLinks> links_;
+    std::vector<TSplitPage> splits_;
+    int openSplits_ = 0;
     std::vector<TPdfOutlineItem> outline_;
     std::vector<QString> labels_;
     bool finished_ = false;

@@ -56,6 +56,7 @@ TPdfTarget::TPdfTarget(TPdfDocument& document, int resolution)
 void TPdfTarget::BeginPage(double width, double height) {
     if (page_) EndPage();
     page_ = true;
+    split_ = -1;
     width_ = width;
     height_ = height;
     out_.Clear();
@@ -71,9 +72,36 @@ void TPdfTarget::EndPage(std::vector<TPdfLink> links) {
     if (!page_) return;
     EndText();
     out_ << "Q\n";
-    document_.AddPage(width_, height_, out_.Data(), std::move(links));
+    if (split_ >= 0)
+        document_.EndSplitPage(split_, out_.Data(), std::move(links));
+    else
+        document_.AddPage(width_, height_, out_.Data(), std::move(links));
     out_.Clear();
     page_ = false;
+    split_ = -1;
+}
+
+TPdfTarget TPdfTarget::SplitPage() {
+    // A text object ends with the part: the rest begins with drawing that would end it.
+    EndText();
+    if (page_) split_ = document_.BeginSplitPage(width_, height_, out_.Data());
+    // The buffers are set aside for the copy, which would take their room along, and kept
+    // for the next page.
+    std::string out, run;
+    std::vector<TPlaced> placed;
+    out.swap(out_.Data());
+    run.swap(run_.Data());
+    placed.swap(placed_);
+    TPdfTarget rest(*this);
+    out.clear();
+    run.clear();
+    placed.clear();
+    out_.Data().swap(out);
+    run_.Data().swap(run);
+    placed_.swap(placed);
+    page_ = false;
+    split_ = -1;
+    return rest;
 }
 
 void TPdfTarget::ApplyMapping() {

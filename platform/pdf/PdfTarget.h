@@ -32,6 +32,12 @@ public:
     void BeginPage(double width, double height);
     // Hands the page to the document with the links on it (places in points).
     void EndPage(std::vector<TPdfLink> links = {});
+    // Hands what the page holds so far to the document as the first part of a page whose
+    // rest is drawn later, and gives back the target that draws the rest: it starts in the
+    // state this one had (pen, brush, position, and what the content stream has set), so
+    // the two parts draw what one stream would, and its EndPage ends the page. This target
+    // has no page afterwards.
+    TPdfTarget SplitPage();
 
     TRect ClipRect() const override;
     void SetMapping(TSize window, TSize viewport) override;
@@ -107,6 +113,8 @@ private:
     TState state_;
     TState saved_;
     bool inText_ = false;
+    // The document's number for the page's first part, once the page is split.
+    int split_ = -1;
 };
 
 } // namespace vellix
