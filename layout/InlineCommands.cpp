@@ -62,12 +62,13 @@ void TSourceCodePrint::NoteCommand(const QString& t, bool circle) {
 }
 
 void TSourceCodePrint::EyeNotesCommand(const QString& t) {
-    TVirtCanvas& canvas = Canvas();
     const int h = CodeLineHeight;
     const int c = Trunc(h / 2.0);
     // The eyes stand two rows down: near the foot of a column they would be drawn across
-    // the frame and the footer, so there they go to the next column.
+    // the frame and the footer, so there they go to the next column -- on the sheet that
+    // column is on, which may be a new one.
     if (Y + 2 * (h + 5) + c + 1 > BottomLimit) NextColumn();
+    TVirtCanvas& canvas = Canvas();
     Y += 2 * (h + 5);
     const int e = X - 5 - BracketGutter;
     for (const int dx : {0, 25}) {

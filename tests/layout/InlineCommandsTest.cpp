@@ -129,3 +129,39 @@ TEST(InlineCommands, EyeNotesGeometry) {
         EXPECT_GT(eye.X1, foot->RightColumnX - 5 - foot->BracketGutter);
     }
 }
+
+// At the foot of a sheet's last column the next column is on a new sheet: the eyes and their
+// remark go there, never over the rows of the sheet that was full.
+TEST(InlineCommands, EyeNotesAtTheFootOfASheetGoToTheNextSheet) {
+    for (const char* layout : {"", "[PAGELAYOUT]\nOnePage=1\nTwoPage=0\n"}) {
+        for (int filler = 30; filler <= 90; ++filler) {
+            QStringList lines = test::Filler(filler);
+            lines += {"'///EYENOTES near the foot", "after = 1"};
+            auto engine = test::BuildLines(lines, layout);
+            const auto columnOf = [&](int x) {
+                return engine->Settings.TwoPage && x >= engine->RightColumnX ? 1 : 0;
+            };
+            int eyes = 0;
+            for (int page = 1; page <= engine->PageStore->PageCount(); ++page) {
+                const auto ellipses = Of(*engine, TRecordKind::Ellipse, page);
+                if (ellipses.empty()) continue;
+                eyes += static_cast<int>(ellipses.size());
+                const auto texts = Of(*engine, TRecordKind::TextOut, page);
+                EXPECT_TRUE(std::any_of(texts.begin(), texts.end(),
+                                        [](const auto& t) { return t.Text == "near the foot"; }))
+                    << "filler " << filler << " " << layout;
+                const auto& eye = ellipses.front();
+                const int column = columnOf(eye.X1 - 10 + engine->BracketGutter);
+                for (const auto& row : test::CodeRows(*engine, page)) {
+                    if (columnOf(row.X1) != column) continue;
+                    EXPECT_FALSE(row.Y1 >= eye.Y1 - 13 && row.Y1 <= eye.Y2)
+                        << "filler " << filler << " " << layout << ": the eyes on page " << page
+                        << " are drawn over \"" << row.Text.toStdString() << "\"";
+                }
+                for (const auto& e : ellipses)
+                    EXPECT_LE(e.Y2, engine->BottomLimit) << "filler " << filler << " " << layout;
+            }
+            EXPECT_EQ(eyes, 4) << "filler " << filler << " " << layout;
+        }
+    }
+}
