@@ -8,19 +8,25 @@
 // read back, and every word character of every printed line somewhere on the pages.
 
 #include "FuzzSupport.h"
+#include "PdfStructure.h"
 #include "layout/SourceCodePrint.h"
 #include "layout/TextSteps.h"
 #include "model/SourceMgt.h"
 #include "platform/text/Pos.h"
 #include "platform/text/TextDecoding.h"
 #include "platform/text/TextFile.h"
+#include "render/PageExport.h"
+#include "render/PdfPageStream.h"
 #include "render/VirtCanvas.h"
 #include "reports/Reports.h"
 
 #include <array>
+#include <cstdio>
+#include <functional>
 #include <fuzzer/FuzzedDataProvider.h>
 #include <limits>
 #include <QFile>
+#include <string>
 
 using namespace vellix;
 
@@ -234,6 +240,41 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     return 0;
 }
 
+// Written while the layout goes on -- sheet by sheet, in two parts where an open block may
+// still draw on a sheet -- the PDF must be a sound file showing what the finished store's PDF
+// shows: as many pages and as many texts.
+void CheckStreamedPdf(TSourceCodePrint& finished, const QString& iniPath,
+                      const std::function<void(TSourceCodePrint&)>& build) {
+    const QString wholePath = fuzz::ScratchFolder() + QStringLiteral("/layout/whole.pdf");
+    const QString streamedPath = fuzz::ScratchFolder() + QStringLiteral("/layout/streamed.pdf");
+    FUZZ_CHECK(WritePdf(*finished.PageStore, wholePath));
+
+    TSourceCodePrint engine;
+    engine.LoadSettings(iniPath);
+    engine.SetPageSize(TFont(QStringLiteral("arial"), 10), TPen{}, TBrush{});
+    {
+        TPdfPageStream stream(*engine.PageStore, streamedPath, TPdfOptions{}, 3);
+        engine.SheetsFinished = [&](int last) { stream.WriteThrough(last); };
+        engine.SheetsLaidOut = [&](int last) { stream.WriteLaidOut(last); };
+        build(engine);
+        engine.SheetsFinished = nullptr;
+        engine.SheetsLaidOut = nullptr;
+        FUZZ_CHECK(stream.Finish());
+    }
+    const auto readBack = [](const QString& path) {
+        QFile file(path);
+        FUZZ_CHECK(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        return pdfread::ReadPdfBack(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    };
+    const pdfread::TPdfReadBack whole = readBack(wholePath);
+    const pdfread::TPdfReadBack streamed = readBack(streamedPath);
+    if (!streamed.Sound()) std::fprintf(stderr, "%s\n", streamed.ProblemText().c_str());
+    FUZZ_CHECK(streamed.Sound());
+    FUZZ_CHECK(streamed.Pages == whole.Pages);
+    FUZZ_CHECK(streamed.TextShows == whole.TextShows);
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider in(data, size);
     const QString iniPath =
@@ -243,6 +284,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool form = in.ConsumeBool();
     const int files = in.ConsumeIntegralInRange(1, 3);
     const std::vector<std::uint8_t> marks = in.ConsumeBytes<std::uint8_t>(3);
+    // Now and then the same build once more, into a PDF written while it lays out.
+    const bool streamed = in.ConsumeIntegralInRange(0, 3) == 0;
     const std::vector<std::uint8_t> rest = in.ConsumeRemainingBytes<std::uint8_t>();
     const QByteArray source(reinterpret_cast<const char*>(rest.data()),
                             static_cast<qsizetype>(rest.size()));
@@ -257,6 +300,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         engine.FileName = QStringLiteral("Clipboard");
         engine.BuildLines(nullptr, lines, TReports());
         CheckPages(engine, lines, true, 0);
+        if (streamed) {
+            CheckStreamedPdf(engine, iniPath, [&](TSourceCodePrint& again) {
+                again.ProcName = again.FileName = QStringLiteral("Clipboard");
+                again.BuildLines(nullptr, lines, TReports());
+            });
+        }
         break;
     case TBuild::File: {
         const QString name =
@@ -270,6 +319,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(plan.FirstLine >= 0 && plan.FirstLine <= lines.size());
         FUZZ_CHECK(engine.UnendedDesigners.size() == (plan.Unended ? 1 : 0));
         CheckPages(engine, plan.Tree + lines.mid(plan.FirstLine), true, 0);
+        if (streamed) {
+            CheckStreamedPdf(engine, iniPath, [&](TSourceCodePrint& again) {
+                again.BuildFile(fuzz::WriteScratchFile(name, source), nullptr, TReports());
+            });
+        }
         break;
     }
     case TBuild::Project:
