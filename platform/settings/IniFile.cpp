@@ -78,10 +78,13 @@ std::optional<QByteArray> EncodeWindows1252(const QString& text) {
 // The file keeps the encoding it was found in; text that Windows-1252 cannot hold turns the
 // whole file into UTF-8 rather than losing a character. So does text whose Windows-1252
 // bytes are valid UTF-8 (once a write has replaced the bytes that were not): the next read
-// would take them as UTF-8 and every other non-ASCII letter of the file would change.
+// would take them as UTF-8 and every other non-ASCII letter of the file would change. And so
+// does text that starts with the letters of a byte order mark's bytes ("ï»¿", as
+// a file with two marks reads): the next read would drop them as the mark.
 QByteArray Encode(const QString& text, TEncoding& encoding) {
     if (encoding == TEncoding::Windows1252) {
-        if (const auto bytes = EncodeWindows1252(text); bytes && !IsValidUtf8(*bytes))
+        if (const auto bytes = EncodeWindows1252(text);
+            bytes && !IsValidUtf8(*bytes) && !bytes->startsWith(kUtf8Bom))
             return *bytes;
         encoding = TEncoding::Utf8;
     }

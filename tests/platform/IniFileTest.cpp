@@ -179,6 +179,20 @@ TEST(IniFileWrite, EveryValueWrittenBackReadsAsItWasRead) {
     EXPECT_EQ(FileBytes(copy), written);
 }
 
+TEST(IniFileWrite, AFileWithTwoByteOrderMarksReadsBackWhatWasWritten) {
+    // Two marks, then bytes that are not UTF-8: past the first mark the file is Windows-1252,
+    // and the second mark is three letters of its first line. Written back as those three
+    // bytes, the next read would drop them as a mark, turning "[" into a section of its own.
+    test::ScratchDir dir;
+    const QString copy = dir.Path("Vellix.INI");
+    QFile::copy(test::FixturePath("settings/two-byte-order-marks.ini"), copy);
+    QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+    for (const char* value : {"v0", "v1"}) {
+        ASSERT_TRUE(TIniFile(copy).WriteString("", "K", value));
+        EXPECT_EQ(TIniFile(copy).ReadString("", "K", "<absent>"), value);
+    }
+}
+
 TEST(IniFileWrite, NewKeysAndSectionsInTheWritersCase) {
     test::ScratchDir dir;
     const QString path = dir.WriteFile(
