@@ -21,12 +21,8 @@ launcher=""
 for candidate in /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-launcher; do
   [ -x "$candidate" ] && { launcher=$candidate; break; }
 done
-for tool in Xvfb openbox xdotool dbus-run-session; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "SKIP: $tool is not installed (scripts/deps installs it)"
-    exit 77
-  fi
-done
+source "$(dirname "$0")/x-session.sh"
+require_tools Xvfb openbox xdotool dbus-run-session
 if [ -z "$launcher" ]; then
   echo "SKIP: the AT-SPI bus launcher (at-spi2-core) is not installed (scripts/deps installs it)"
   exit 77
@@ -36,36 +32,8 @@ if ! "$python" -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null; t
   exit 77
 fi
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-# A display of our own: the first of the allowed numbers whose server starts and stays up
-# (another test may take a number between the look and the start).
-display=""
-for n in ${VELLIX_TEST_DISPLAYS:-$(seq 90 130)}; do
-  [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
-  Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-  server=$!
-  for _ in $(seq 50); do
-    [ -e "/tmp/.X11-unix/X$n" ] || ! kill -0 "$server" 2>/dev/null && break
-    sleep 0.1
-  done
-  sleep 0.2
-  if kill -0 "$server" 2>/dev/null && [ -e "/tmp/.X11-unix/X$n" ]; then
-    pids+=("$server")
-    display=":$n"
-    break
-  fi
-done
-[ -n "$display" ] || { echo "FAIL: no free X display to start Xvfb on"; exit 1; }
-export DISPLAY=$display
-openbox >"$work/openbox.log" 2>&1 &
-pids+=($!)
+start_work
+start_x_session -screen 0 1280x1024x24
 
 export HOME=$work VELLIX_INI=$work/Vellix.INI XDG_RUNTIME_DIR=$work/runtime
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"

@@ -15,34 +15,13 @@ build=$(cd "${1:?build folder}" && pwd)
 scale=${2:-1}
 out=${3:-}
 here=$(cd "$(dirname "$0")/../.." && pwd)
-for tool in Xvfb openbox xdotool xprop xwininfo import compare; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "SKIP: $tool is not installed (scripts/deps installs it)"
-    exit 77
-  fi
-done
-
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/x-session.sh"
+require_tools Xvfb openbox xdotool xprop xwininfo import compare
+start_work
 cp "$here"/examples/ledger/*.bas "$work/"
 fail() { echo "FAIL (scale $scale): $*" >&2; cat "$work/vellix.log" >&2 2>/dev/null || true; exit 1; }
 
-display=""
-for n in ${VELLIX_TEST_DISPLAYS:-$(seq 90 130)}; do
-  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
-done
-[ -n "$display" ] || { echo "no free X display"; exit 1; }
-Xvfb "$display" -screen 0 1600x1200x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-export DISPLAY=$display
-for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
-openbox >"$work/openbox.log" 2>&1 &
-pids+=($!)
+start_x_session -screen 0 1600x1200x24
 sleep 1
 
 export VELLIX_INI=$work/Vellix.INI XDG_RUNTIME_DIR=$work/runtime HOME=$work

@@ -14,34 +14,12 @@ set -euo pipefail
 build=$(cd "${1:?build folder}" && pwd)
 dpi=${2:-100}
 here=$(cd "$(dirname "$0")/../.." && pwd)
-for tool in Xvfb openbox xdotool pdftotext; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "SKIP: $tool is not installed (scripts/deps installs it)"
-    exit 77
-  fi
-done
-
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/x-session.sh"
+require_tools Xvfb openbox xdotool pdftotext
+start_work
 cp "$here"/examples/ledger/* "$work/"
 
-# A display of our own: the first free one of $VELLIX_TEST_DISPLAYS (default 90 to 130).
-display=""
-for n in ${VELLIX_TEST_DISPLAYS:-$(seq 90 130)}; do
-  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
-done
-[ -n "$display" ] || { echo "no free X display"; exit 1; }
-Xvfb "$display" -screen 0 1280x1024x24 -dpi "$dpi" -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-export DISPLAY=$display
-for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
-openbox >"$work/openbox.log" 2>&1 &
-pids+=($!)
+start_x_session -screen 0 1280x1024x24 -dpi "$dpi"
 sleep 1
 
 export VELLIX_INI=$work/Vellix.INI XDG_RUNTIME_DIR=$work/runtime

@@ -3,6 +3,7 @@
 // ask for the dialog's help topic.
 
 #include "DialogTestSupport.h"
+#include "gui/Mnemonic.h"
 #include "gui/controls/ini/SettingsFileFixture.h"
 #include "gui/dialogs/FontSetupDialog.h"
 #include "gui/dialogs/PageSetupDialog.h"
@@ -39,19 +40,6 @@ const DialogKind kDialogs[] = {
     {"page setup", 32, [](const QString& file) { return std::make_unique<TDlgPageSetup>(file); }},
     {"fonts", 18, [](const QString& file) { return std::make_unique<TdlgFontSetup>(file); }},
 };
-
-// The letter after a single "&", lower-cased; none without one.
-std::optional<QChar> Mnemonic(const QString& text) {
-    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
-        if (text[i] != u'&') continue;
-        if (text[i + 1] == u'&') {
-            ++i;
-            continue;
-        }
-        return text[i + 1].toLower();
-    }
-    return std::nullopt;
-}
 
 // Widgets the user can see now and reach with Tab. Of a group of radio buttons that exclude
 // each other, Tab reaches the checked one (the arrow keys move between them).
@@ -141,7 +129,7 @@ TEST(DialogKeyboard, EveryLabelledControlHasAMnemonicOfItsOwnOnItsPage) {
                 if (label->isVisibleTo(dialog.get()) && label->buddy()) texts << label->text();
             QSet<QChar> letters;
             for (const QString& text : texts) {
-                const auto letter = Mnemonic(text);
+                const auto letter = test::Mnemonic(text);
                 EXPECT_TRUE(letter.has_value())
                     << kind.name << " page " << page << ": " << text.toStdString();
                 if (!letter) continue;

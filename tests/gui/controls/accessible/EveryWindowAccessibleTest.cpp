@@ -5,6 +5,7 @@
 // (gauges, the clock, the status text, pictures, swatches) have names as well.
 
 #include "AccessibleSupport.h"
+#include "gui/Mnemonic.h"
 #include "gui/controls/Gauge.h"
 #include "gui/controls/ini/SettingsFileFixture.h"
 #include "gui/controls/PanelClock.h"
@@ -198,19 +199,6 @@ QString Describe(QWidget* w) {
     return text;
 }
 
-// The letter after a single "&", lower-cased; none without one.
-std::optional<QChar> Mnemonic(const QString& text) {
-    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
-        if (text[i] != u'&') continue;
-        if (text[i + 1] == u'&') {
-            ++i;
-            continue;
-        }
-        return text[i + 1].toLower();
-    }
-    return std::nullopt;
-}
-
 // Runs `check` on every page of every window, shown and active as a user sees it.
 void ForEachPage(const std::function<void(const char*, QWidget&, int)>& check) {
     InstallAccessibility();
@@ -278,7 +266,7 @@ TEST(EveryWindowAccessible, NoTwoControlsOfAPageShareAMnemonic) {
             if (label->isVisibleTo(&window) && label->buddy()) texts << label->text();
         QHash<QChar, QString> letters;
         for (const QString& text : texts) {
-            const auto letter = Mnemonic(text);
+            const auto letter = test::Mnemonic(text);
             if (!letter) continue;
             EXPECT_FALSE(letters.contains(*letter))
                 << name << " page " << page << ": \"" << text.toStdString() << "\" and \""
