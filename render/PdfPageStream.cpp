@@ -20,6 +20,9 @@ namespace {
 // Sheets handed over and not written yet, at most, before the layout waits for the writer:
 // enough to keep it busy, few enough that memory stays flat when it is the slower one.
 constexpr std::size_t kQueuedSheets = 64;
+// Sheets handed over before a waiting writer is woken: a wake costs about what writing a
+// sheet does, so it is woken for a few at a time rather than for each.
+constexpr std::size_t kSheetsPerWake = 8;
 
 // How much of a sheet a job writes: all of it; what it holds so far, its layout being
 // finished while a block may still draw brackets on it; or the bracket lines that came
@@ -132,7 +135,11 @@ struct TPdfPageStream::TState {
         for (;;) {
             {
                 std::unique_lock lock(guard);
-                ready.wait(lock, [&] { return !queue.empty() || closing; });
+                if (queue.empty() && !closing) {
+                    waiting = true;
+                    ready.wait(lock, [&] { return !waiting || closing; });
+                    waiting = false;
+                }
                 if (queue.empty()) return;
                 taken.swap(queue);
             }
@@ -160,7 +167,9 @@ struct TPdfPageStream::TState {
         std::unique_lock lock(guard);
         if (bounded) room.wait(lock, [&] { return queue.size() < kQueuedSheets; });
         queue.push_back(std::move(job));
-        const bool wake = queue.size() == 1;
+        // The last sheets, and the end, come with Drain, which wakes the writer anyway.
+        const bool wake = waiting && queue.size() >= kSheetsPerWake;
+        if (wake) waiting = false;
         lock.unlock();
         if (wake) ready.notify_all();
     }
@@ -197,6 +206,7 @@ struct TPdfPageStream::TState {
     std::deque<TSheetJob> queue;
     bool started = false;
     bool closing = false;
+    bool waiting = false; // the writer sleeps until it is woken
 };
 
 TPdfPageStream::TPdfPageStream(TPageStorage& store, const QString& path, const TPdfOptions& options,
