@@ -253,8 +253,11 @@ void EnsureRuntimeFolder() {
 
 int main(int argc, char** argv) {
     WritesPastTheSizeLimitFail();
-    // Listings are laid out and drawn headless unless a display is asked for.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Listings are laid out and drawn headless, whatever platform the session names for the
+    // windows of its programs: vellix-print shows none, and on a display server each run
+    // would wait on the server's answers (twice the time of a short listing under X), or
+    // abort where the server named is not there (cron, ssh, a Wayland name in the profile).
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     EnsureRuntimeFolder();
     QGuiApplication app(argc, argv);
     QCoreApplication::setApplicationVersion(QStringLiteral(VELLIX_VERSION));

@@ -3,6 +3,7 @@
 // a job that is aborted or fails on the way never reaches the queue and nothing comes out.
 
 #include "job/JobResult.h"
+#include "job/printer/CupsModule.h"
 #include "platform/drawing/Paper.h"
 
 #include <functional>
@@ -24,26 +25,11 @@ QStringList SpoolerOptions(const QStringList& namesAndValues);
 // onto whatever it holds.
 QStringList ListingJobOptions(const QStringList& chosen, TPaper paper);
 
-// Every exchange with the scheduler is bounded: a server that does not take the connection
-// within this many milliseconds, or stops answering for as long in the middle of a request,
-// is reported as not answering, so no print command waits longer on a dead or stuck server.
-inline constexpr int kCupsConnectMsec = 3000;
-inline constexpr int kCupsAnswerMsec = 5000;
-
 // Whether the queue of that name (the default queue when empty) is known to CUPS and takes
 // jobs: a queue that is missing, disabled (stopped) or rejecting jobs fails with the
-// printer's name and the reason, as does a scheduler that does not answer.
+// printer's name and the reason, as does a scheduler that does not answer or a printing
+// module that cannot be loaded (CupsModule.h).
 TJobResult CheckQueue(const QString& printer);
-
-// A finished listing on its way to a queue.
-struct TCupsJob {
-    // The queue; the default one when empty.
-    QString Printer;
-    QString Pdf;
-    QString Title;
-    // Name, value, name, value, ...
-    QStringList Options;
-};
 
 // Submits the job once CheckQueue has found its queue taking jobs. A failure names the
 // printer and the reason CUPS gives (the queue is gone, disabled, the scheduler does not

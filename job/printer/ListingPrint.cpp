@@ -3,7 +3,6 @@
 #include "job/Deliver.h"
 #include "job/ListingPdfPrinter.h"
 #include "job/printer/CupsQueue.h"
-#include "job/printer/SystemPrinter.h"
 #include "layout/SourceCodePrint.h"
 #include "platform/files/ReplaceFile.h"
 
@@ -13,6 +12,21 @@
 #include <QTemporaryFile>
 
 namespace vellix {
+
+TJobResult JobResultOf(const TPrintResult& result) {
+    switch (result.Outcome) {
+    case TPrintOutcome::Printed:
+    case TPrintOutcome::Cancelled:
+    case TPrintOutcome::Aborted:
+        return {};
+    case TPrintOutcome::Refused:
+        return TJobResult::Failure(TJobError::EmptyRange, result.Error);
+    case TPrintOutcome::CannotBegin:
+    case TPrintOutcome::Failed:
+        break;
+    }
+    return TJobResult::Failure(TJobError::Printer, result.Error);
+}
 
 TJobResult PrintListing(TSourceCodePrint& engine, const QString& jobTitle,
                         const TPrintSetup& setup, const std::function<TPrintTarget()>& target,

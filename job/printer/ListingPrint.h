@@ -17,6 +17,10 @@ namespace vellix {
 
 class TSourceCodePrint;
 
+// What a print job reports to the front ends: a cancelled dialog and an abort are the user's
+// own choices, not failures.
+TJobResult JobResultOf(const TPrintResult& result);
+
 // Where the job goes, as the print dialog left it.
 struct TPrintTarget {
     // "Print to File": the PDF to write; empty for a printer.

@@ -1,5 +1,6 @@
 #include "job/printer/SystemPrinter.h"
 
+#include "job/printer/ListingPrint.h"
 #include "render/PageStorage.h"
 #include "render/PrintPages.h"
 
@@ -34,21 +35,6 @@ TJobResult PrintWith(TPageStorage& store, QPrinter& printer, const TPrintSetup& 
     printer.setCopyCount(1);
     TSystemPrinter device(printer);
     return JobResultOf(PrintPages(store, device, setup));
-}
-
-TJobResult JobResultOf(const TPrintResult& result) {
-    switch (result.Outcome) {
-    case TPrintOutcome::Printed:
-    case TPrintOutcome::Cancelled:
-    case TPrintOutcome::Aborted:
-        return {};
-    case TPrintOutcome::Refused:
-        return TJobResult::Failure(TJobError::EmptyRange, result.Error);
-    case TPrintOutcome::CannotBegin:
-    case TPrintOutcome::Failed:
-        break;
-    }
-    return Fail(result.Error);
 }
 
 TJobResult PrintOnPrinter(TPageStorage& store, const QString& printer, TPageRange range,

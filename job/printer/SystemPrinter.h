@@ -1,9 +1,7 @@
 #pragma once
-// Printing a listing on one of the system's printers (CUPS through Qt's print support), the
-// one part of the job layer that needs the print support library; it is a library of its
-// own so that the core stays free of it. Both front ends print through the page store's
-// print routine with this printer: the desktop behind its print dialog, vellix-print with
-// the range and copies of its command line.
+// Printing a listing on one of the system's printers through a QPrinter (CUPS through Qt's
+// print support), the one part of the job layer that needs the print support library; it is
+// a library of its own so that the core, and vellix-print, stay free of it.
 
 #include "job/Deliver.h"
 #include "job/JobResult.h"
@@ -32,11 +30,6 @@ protected:
 private:
     QPrinter& printer_;
 };
-
-// What a print job reports to the front ends: a cancelled dialog and an abort are the user's
-// own choices, not failures.
-struct TPrintResult;
-TJobResult JobResultOf(const TPrintResult& result);
 
 // Prints the store on `printer` with the routine and the setup given (the dialog, status
 // and owner of the caller).

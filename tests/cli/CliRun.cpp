@@ -4,7 +4,7 @@
 
 namespace vellix::test {
 
-CliResult RunVellixPrint(const CliRun& run) {
+CliResult RunVellixPrint(const CliRun& run, const QString& program) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (auto it = run.env.begin(); it != run.env.end(); ++it) {
         if (it.value().isEmpty())
@@ -15,7 +15,7 @@ CliResult RunVellixPrint(const CliRun& run) {
     QProcess process;
     process.setProcessEnvironment(env);
     if (!run.workingDirectory.isEmpty()) process.setWorkingDirectory(run.workingDirectory);
-    process.start(QStringLiteral(VELLIX_PRINT), run.args);
+    process.start(program.isEmpty() ? QStringLiteral(VELLIX_PRINT) : program, run.args);
     process.write(run.input);
     process.closeWriteChannel();
     process.waitForFinished(120000);

@@ -22,6 +22,7 @@ struct CliRun {
     QByteArray input;
 };
 
-CliResult RunVellixPrint(const CliRun& run);
+// `program` is another copy of vellix-print to run; the build's own when empty.
+CliResult RunVellixPrint(const CliRun& run, const QString& program = {});
 
 } // namespace vellix::test

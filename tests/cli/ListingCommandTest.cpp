@@ -113,6 +113,29 @@ TEST_F(ListingCommand, PdfPngAndDumpOfOneFile) {
     }
 }
 
+// A session that names a platform for its windows, with no such server to be reached, as in
+// a cron job or over ssh: the listing is made all the same, the same pages.
+TEST_F(ListingCommand, APlatformTheSessionNamesForItsWindowsIsNotNeeded) {
+    const QString source = Source();
+    const CliResult headless = VellixPrint({"--quiet", "--dump", source});
+    ASSERT_EQ(headless.exitCode, 0) << headless.err.toStdString();
+    for (const char* platform : {"xcb", "wayland", "no-such-platform"}) {
+        const CliResult run = test::RunVellixPrint(
+            {{"--quiet", "--dump", "--pdf", dir.Path("out.pdf"), source},
+             {{"VELLIX_INI", dir.Path("Vellix.INI")},
+              {"HOME", dir.Path("home")},
+              {"QT_QPA_PLATFORM", platform},
+              {"DISPLAY", ""},
+              {"WAYLAND_DISPLAY", ""}},
+             dir.Path(""),
+             {}});
+        EXPECT_EQ(run.exitCode, 0) << platform << ": " << run.err.toStdString();
+        EXPECT_EQ(run.out, headless.out) << platform;
+        EXPECT_TRUE(QFile::exists(dir.Path("out.pdf"))) << platform;
+        QFile::remove(dir.Path("out.pdf"));
+    }
+}
+
 TEST_F(ListingCommand, DefaultOutputIsTheBaseNameInTheCurrentFolder) {
     const CliResult run = VellixPrint({Source()});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();

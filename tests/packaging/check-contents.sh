@@ -15,10 +15,22 @@ for file in usr/bin/vellix usr/bin/vellix-print \
             usr/share/bash-completion/completions/vellix-print; do
   [ -f "$root/$file" ] || fail "the package has no /$file"
 done
+compgen -G "$root/usr/lib/*/vellix/vellix-cups.so" >/dev/null ||
+  fail "the package has no printing module in /usr/lib/*/vellix"
 
 # The packaged program runs from where the package puts it.
 said=$("$root/usr/bin/vellix-print" --version)
 [ "$said" = "vellix-print $version" ] || fail "vellix-print --version says \"$said\""
+# ... and finds its printing module there: asked to print with no print server to answer,
+# it names the server, not a missing module.
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+printf 'Attribute VB_Name = "modTry"\r\nSub Try()\r\nEnd Sub\r\n' >"$scratch/Try.bas"
+said=$(cd "$scratch" && CUPS_SERVER=$scratch/nobody-listens.sock VELLIX_INI=$scratch/none.ini \
+       XDG_RUNTIME_DIR=$scratch "$root/usr/bin/vellix-print" --quiet --print Try.bas 2>&1) &&
+  fail "vellix-print printed with no print server"
+[[ "$said" == *"the print server ($scratch/nobody-listens.sock) does not answer"* ]] ||
+  fail "the packaged vellix-print cannot print: $said"
 
 control=$(dpkg-deb -f "$out/vellix.deb" Version)
 [ "$control" = "$version" ] || fail "the package's version is $control, the project's $version"
