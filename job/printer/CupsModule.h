@@ -7,8 +7,8 @@
 // definitions of CupsModule() below; the rest of the job layer does not know which.
 //
 // Both sides are built from one tree, but a module left over from another build can still be
-// found where the program looks: kCupsModuleAbi changes with any change to this header, and
-// a module of another is refused.
+// found where the program looks: kCupsModuleAbi is raised with any change to the structures
+// below, and a module of another number is refused.
 
 #include <QString>
 #include <QStringList>
