@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#if defined(__SSE2__) && defined(__x86_64__)
+#include <emmintrin.h>
+#endif
 
 namespace vellix {
 
@@ -13,46 +16,68 @@ TPdfBytes& TPdfBytes::Int(long long value) {
     return *this;
 }
 
-TPdfBytes& TPdfBytes::Scaled(double value, int decimals) {
+namespace {
+
+// Nearest integer, halves to even (the default rounding mode), as std::llrint gives it; the
+// instruction itself where there is one, since a page of text rounds a few thousand numbers
+// and the library call costs more than the rest of the formatting.
+long long RoundToInteger(double value) {
+#if defined(__SSE2__) && defined(__x86_64__)
+    return _mm_cvtsd_si64(_mm_set_sd(value));
+#else
+    return std::llrint(value);
+#endif
+}
+
+template <int Decimals> struct TUnit;
+template <> struct TUnit<3> { static constexpr unsigned long long kValue = 1000; };
+template <> struct TUnit<6> { static constexpr unsigned long long kValue = 1000000; };
+
+} // namespace
+
+template <int Decimals> TPdfBytes& TPdfBytes::Scaled(double value) {
     // Reals outside what a page holds, and NaN, are written as 0: a PDF reader refuses
     // exponents, and such a value can only come from a degenerate mapping.
     if (!std::isfinite(value) || std::abs(value) > 1e9) return Int(0);
-    static constexpr long long kUnits[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
-    decimals = std::clamp(decimals, 0, 7);
-    const long long unit = kUnits[decimals];
-    long long scaled = std::llrint(value * static_cast<double>(unit));
-    // Written into one buffer and appended once: a page of text writes a few thousand.
-    char buffer[48];
-    char* out = buffer;
-    if (scaled < 0) {
-        *out++ = '-';
-        scaled = -scaled;
-    }
-    out = std::to_chars(out, buffer + 24, scaled / unit).ptr;
-    long long fraction = scaled % unit;
+    constexpr unsigned long long kUnit = TUnit<Decimals>::kValue;
+    const long long scaled = RoundToInteger(value * static_cast<double>(kUnit));
+    // Written backwards into one buffer and appended once; the divisions are by constants,
+    // which the compiler turns into multiplications.
+    char buffer[32];
+    char* const end = buffer + sizeof buffer;
+    char* out = end;
+    unsigned long long magnitude =
+        scaled < 0 ? 0ULL - static_cast<unsigned long long>(scaled)
+                   : static_cast<unsigned long long>(scaled);
+    unsigned long long fraction = magnitude % kUnit;
+    unsigned long long whole = magnitude / kUnit;
     if (fraction != 0) {
-        int digits = decimals;
+        int digits = Decimals;
         while (fraction % 10 == 0) {
             fraction /= 10;
             --digits;
         }
-        *out++ = '.';
-        for (int i = digits - 1; i >= 0; --i) {
-            out[i] = static_cast<char>('0' + fraction % 10);
+        for (; digits > 0; --digits) {
+            *--out = static_cast<char>('0' + fraction % 10);
             fraction /= 10;
         }
-        out += digits;
+        *--out = '.';
     }
-    data_.append(buffer, static_cast<std::size_t>(out - buffer));
+    do {
+        *--out = static_cast<char>('0' + whole % 10);
+        whole /= 10;
+    } while (whole != 0);
+    if (scaled < 0) *--out = '-';
+    data_.append(out, static_cast<std::size_t>(end - out));
     return *this;
 }
 
 TPdfBytes& TPdfBytes::Real(double value) {
-    return Scaled(value, 3);
+    return Scaled<3>(value);
 }
 
 TPdfBytes& TPdfBytes::Fine(double value) {
-    return Scaled(value, 6);
+    return Scaled<6>(value);
 }
 
 TPdfBytes& TPdfBytes::Name(std::string_view name) {

@@ -43,7 +43,7 @@ public:
     void Clear() { data_.clear(); }
 
 private:
-    TPdfBytes& Scaled(double value, int decimals);
+    template <int Decimals> TPdfBytes& Scaled(double value);
     std::string data_;
 };
 

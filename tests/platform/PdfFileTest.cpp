@@ -115,6 +115,17 @@ TEST(PdfBytes, WritesNumbersNamesAndStringsAsAReaderParsesThem) {
         {[] { return TPdfBytes().Real(-0.0004).Data(); }, "0"},
         {[] { return TPdfBytes().Real(0.0626).Data(); }, "0.063"},
         {[] { return TPdfBytes().Fine(599.4318181).Data(); }, "599.431818"},
+        // Halves of the last decimal go to the even neighbour, as the rest of the program
+        // rounds; a carry out of the decimals reaches the whole part.
+        {[] { return TPdfBytes().Real(0.0005).Data(); }, "0"},
+        {[] { return TPdfBytes().Real(0.0015).Data(); }, "0.002"},
+        {[] { return TPdfBytes().Real(999.9996).Data(); }, "1000"},
+        {[] { return TPdfBytes().Real(-1011.5).Data(); }, "-1011.5"},
+        {[] { return TPdfBytes().Real(566.312).Data(); }, "566.312"},
+        {[] { return TPdfBytes().Real(-0.001).Data(); }, "-0.001"},
+        {[] { return TPdfBytes().Real(1e9).Data(); }, "1000000000"},
+        {[] { return TPdfBytes().Fine(-0.000001).Data(); }, "-0.000001"},
+        {[] { return TPdfBytes().Fine(0.75).Data(); }, "0.75"},
         // No exponent and no NaN ever reach the file.
         {[] { return TPdfBytes().Real(1e300).Data(); }, "0"},
         {[] { return TPdfBytes().Real(std::nan("")).Data(); }, "0"},
