@@ -1,8 +1,11 @@
 #include "platform/pdf/PdfBytes.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #if defined(__SSE2__) && defined(__x86_64__)
 #include <emmintrin.h>
 #endif
@@ -30,8 +33,42 @@ long long RoundToInteger(double value) {
 }
 
 template <int Decimals> struct TUnit;
-template <> struct TUnit<3> { static constexpr unsigned long long kValue = 1000; };
 template <> struct TUnit<6> { static constexpr unsigned long long kValue = 1000000; };
+
+// The decimals Real writes for each thousandth (".5", ".25", ".859"; nothing for none) and
+// the digits of each number below 100 in pairs: a listing writes tens of millions of reals
+// with three decimals, and looking both up costs less than working them out digit by digit.
+struct TDecimals {
+    char Text[4] = {0, 0, 0, 0};
+    std::uint8_t Length = 0;
+};
+constexpr std::array<TDecimals, 1000> kDecimals = [] {
+    std::array<TDecimals, 1000> table{};
+    for (int fraction = 1; fraction < 1000; ++fraction) {
+        int value = fraction;
+        int digits = 3;
+        while (value % 10 == 0) {
+            value /= 10;
+            --digits;
+        }
+        TDecimals& decimals = table[static_cast<std::size_t>(fraction)];
+        decimals.Text[0] = '.';
+        for (int i = digits; i >= 1; --i) {
+            decimals.Text[i] = static_cast<char>('0' + value % 10);
+            value /= 10;
+        }
+        decimals.Length = static_cast<std::uint8_t>(digits + 1);
+    }
+    return table;
+}();
+constexpr std::array<char, 200> kPairs = [] {
+    std::array<char, 200> pairs{};
+    for (int i = 0; i < 100; ++i) {
+        pairs[static_cast<std::size_t>(2 * i)] = static_cast<char>('0' + i / 10);
+        pairs[static_cast<std::size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+}();
 
 } // namespace
 
@@ -73,7 +110,33 @@ template <int Decimals> TPdfBytes& TPdfBytes::Scaled(double value) {
 }
 
 TPdfBytes& TPdfBytes::Real(double value) {
-    return Scaled<3>(value);
+    // As Scaled writes it with three decimals.
+    if (!std::isfinite(value) || std::abs(value) > 1e9) return Int(0);
+    const long long scaled = RoundToInteger(value * 1000.0);
+    const unsigned long long magnitude =
+        scaled < 0 ? 0ULL - static_cast<unsigned long long>(scaled)
+                   : static_cast<unsigned long long>(scaled);
+    unsigned long long whole = magnitude / 1000;
+    const TDecimals& decimals = kDecimals[static_cast<std::size_t>(magnitude % 1000)];
+    // The whole part backwards from the middle of the buffer, the decimals after it.
+    char buffer[32];
+    char* const middle = buffer + 24;
+    char* out = middle;
+    while (whole >= 100) {
+        out -= 2;
+        std::memcpy(out, &kPairs[static_cast<std::size_t>(2 * (whole % 100))], 2);
+        whole /= 100;
+    }
+    if (whole >= 10) {
+        out -= 2;
+        std::memcpy(out, &kPairs[static_cast<std::size_t>(2 * whole)], 2);
+    } else {
+        *--out = static_cast<char>('0' + whole);
+    }
+    if (scaled < 0) *--out = '-';
+    std::memcpy(middle, decimals.Text, sizeof decimals.Text);
+    data_.append(out, static_cast<std::size_t>(middle - out) + decimals.Length);
+    return *this;
 }
 
 TPdfBytes& TPdfBytes::Fine(double value) {

@@ -153,6 +153,32 @@ TEST(PdfBytes, WritesNumbersNamesAndStringsAsAReaderParsesThem) {
         EXPECT_EQ(c.write(), c.expected);
 }
 
+TEST(PdfBytes, EveryRealWithThreeDecimalsIsItsNearestThousandthWithoutTrailingZeros) {
+    // The written text, made the slow way from the thousandths, for every thousandth of the
+    // first hundred units either side of zero and a spread of larger magnitudes.
+    const auto expected = [](long long thousandths) {
+        std::string text = thousandths < 0 ? "-" : "";
+        const long long magnitude = thousandths < 0 ? -thousandths : thousandths;
+        text += std::to_string(magnitude / 1000);
+        std::string decimals = std::to_string(1000 + magnitude % 1000).substr(1);
+        while (!decimals.empty() && decimals.back() == '0')
+            decimals.pop_back();
+        if (!decimals.empty()) text += "." + decimals;
+        return text;
+    };
+    std::vector<long long> values;
+    for (long long t = -100000; t <= 100000; ++t)
+        values.push_back(t);
+    std::mt19937_64 random(11);
+    std::uniform_int_distribution<long long> wide(-999999999999LL, 999999999999LL);
+    for (int i = 0; i < 100000; ++i)
+        values.push_back(wide(random));
+    for (long long t : values) {
+        const double value = static_cast<double>(t) / 1000;
+        ASSERT_EQ(TPdfBytes().Real(value).Data(), expected(t)) << t;
+    }
+}
+
 TEST(PdfFile, EveryObjectIsWhereTheCrossReferenceTableSays) {
     test::ScratchDir dir;
     const QString path = dir.Path("body.pdf");
