@@ -62,6 +62,7 @@ void TPdfTarget::BeginPage(double width, double height) {
     height_ = height;
     out_.Clear();
     ResetState();
+    textFont_ = nullptr;
     const double scale = 72.0 / resolution_;
     matrix_ = {scale, 0, 0, -scale, 0, height_};
     inText_ = false;
@@ -306,7 +307,8 @@ void TPdfTarget::Stroke(const TShape& shape, bool roundEnds) {
 void TPdfTarget::TextOut(int x, int y, const QString& text) {
     if (!page_ || text.isEmpty()) return;
     TPdfFonts& fonts = document_.Fonts();
-    TPdfTextFont& font = fonts.For(font_);
+    if (!textFont_) textFont_ = &fonts.For(font_);
+    TPdfTextFont& font = *textFont_;
     const TTextMetrics& metrics = *font.Metrics;
 
     // Leading blanks draw nothing: the first glyph is placed where they end. A third of a
@@ -323,7 +325,8 @@ void TPdfTarget::TextOut(int x, int y, const QString& text) {
     bool mapped = true;
     // Nearly every text of a listing is Latin-1 set in one face; LatinRun writes it in one
     // pass. Anything else takes the general way through the placed glyphs.
-    const int single = LatinRun(font, QStringView(chars + first, length - first), pen);
+    const int single = LatinRun(font, QStringView(chars + first, length - first), pen,
+                                font.Underline || font.StrikeOut);
     if (single < 0) {
         // Each character at the advance the layout measured it with; a pair of surrogates
         // is one glyph that moves by both halves.
@@ -412,42 +415,46 @@ TPdfFastLatin& TPdfTarget::MeetLatin(TPdfTextFont& font, char16_t c) {
     return fast;
 }
 
-int TPdfTarget::LatinRun(TPdfTextFont& font, QStringView text, double& pen) {
+int TPdfTarget::LatinRun(TPdfTextFont& font, QStringView text, double& pen, bool needPen) {
     run_.Clear();
     if (text.isEmpty()) return 0;
-    // First every character, so that a glyph met for the first time takes its resource
-    // before the widths are read: each must be Latin-1 and go the fast way in the first
-    // one's resource.
     const char16_t* units = text.utf16();
     const qsizetype length = text.size();
     if (units[0] >= font.Fast.size()) return -1;
     const int resource = FastLatin(font, units[0]).Resource;
     if (resource < 0) return -1;
-    bool settled = true;
-    for (qsizetype i = 0; i < length; ++i) {
+    std::string& bytes = run_.Data();
+    bytes.push_back('(');
+    char* out = MakeRoom(bytes, 1, static_cast<std::size_t>(length), 2);
+
+    // Nearly always every glyph's width is its advance already: the reader stays where the
+    // layout puts the glyphs (the same sums in the same order), so no shift can arise, and
+    // the string is written in one pass. Where the text ends matters only to an underline.
+    double end = pen;
+    qsizetype i = 0;
+    for (; i < length; ++i) {
         if (units[i] >= font.Fast.size()) return -1;
         const TPdfFastLatin& fast = FastLatin(font, units[i]);
         if (fast.Resource != resource) return -1;
-        settled &= fast.Settled;
+        if (!fast.Settled) break;
+        // Four bytes copied whatever the length: the room holds four for each glyph.
+        std::memcpy(out, fast.Code, sizeof fast.Code);
+        out += fast.CodeLength;
+        if (needPen) end += fast.Advance;
     }
-
-    std::string& bytes = run_.Data();
-    bytes.push_back('(');
-    char* out = MakeRoom(bytes, bytes.size(), static_cast<std::size_t>(length), 2);
-    if (settled) {
-        // Every glyph's width is its advance: the reader stays where the layout puts the
-        // glyphs (the same sums in the same order), so no shift can arise.
-        for (qsizetype i = 0; i < length; ++i) {
-            const TPdfFastLatin& fast = font.Fast[units[i]];
-            // Four bytes copied whatever the length: the room holds four for each glyph.
-            std::memcpy(out, fast.Code, sizeof fast.Code);
-            out += fast.CodeLength;
-            pen += fast.Advance;
-        }
+    if (i == length) {
         bytes.resize(static_cast<std::size_t>(out - bytes.data()));
         bytes.append(")Tj\n");
+        pen = end;
         return resource;
     }
+    // A glyph not settled yet: the rest must go the fast way too, and is met now, before
+    // the widths are read.
+    for (qsizetype j = i; j < length; ++j) {
+        if (units[j] >= font.Fast.size()) return -1;
+        if (FastLatin(font, units[j]).Resource != resource) return -1;
+    }
+    out = bytes.data() + 1;
 
     // Otherwise as Glyphs writes a run of one resource, settling each glyph's width.
     TPdfFonts& fonts = document_.Fonts();
@@ -455,7 +462,7 @@ int TPdfTarget::LatinRun(TPdfTextFont& font, QStringView text, double& pen) {
     double* widths = fonts.Widths(resource);
     bool shifted = false;
     double reader = pen;
-    for (qsizetype i = 0; i < length; ++i) {
+    for (i = 0; i < length; ++i) {
         TPdfFastLatin& fast = font.Fast[units[i]];
         const double drift = reader - pen;
         if (std::abs(drift) > 1e-4) {

@@ -42,6 +42,14 @@ public:
     void SetMapping(TSize window, TSize viewport) override;
     int FontPixelsPerInch() const override { return resolution_; }
 
+    void SetFont(const TFont& font) override {
+        TShapeTarget::SetFont(font);
+        textFont_ = nullptr;
+    }
+    void SetRotatedFont(const TFont& font, int escapementTenths) override {
+        TShapeTarget::SetRotatedFont(font, escapementTenths);
+        textFont_ = nullptr;
+    }
     void TextOut(int x, int y, const QString& text) override;
     int TextWidth(const QString& text) const override;
     int TextHeight(const QString& text) const override;
@@ -98,9 +106,10 @@ private:
     void FillWithBrush(const TShape& shape);
     void Image(const QRectF& box, const QImage& image);
     // Writes the text of a Latin-1 run in one face into run_, ending with its show
-    // operator, and gives its resource; -1 (run_ unspecified) for any other text, which
-    // Glyphs draws. `pen` starts where the first character goes and ends after the last.
-    int LatinRun(TPdfTextFont& font, QStringView text, double& pen);
+    // operator, and gives its resource; -1 (run_ and pen unspecified) for any other text,
+    // which Glyphs draws. `pen` starts where the first character goes and ends after the
+    // last, or stays where it was when not needed and every glyph is settled.
+    int LatinRun(TPdfTextFont& font, QStringView text, double& pen, bool needPen);
     // The fast way of writing the character in that font, worked out when first met.
     TPdfFastLatin& FastLatin(TPdfTextFont& font, char16_t c) {
         TPdfFastLatin& fast = font.Fast[c];
@@ -123,6 +132,8 @@ private:
     TPdfMatrix matrix_{};
     TPdfBytes out_;
     TPdfBytes run_;
+    // The drawing form of font_, looked up at the first text after the font changes.
+    TPdfTextFont* textFont_ = nullptr;
     std::vector<TPlaced> placed_;
     TState state_;
     TState saved_;

@@ -10,6 +10,8 @@
 #include "platform/PdfReadBack.h"
 #include "TestSupport.h"
 
+#include <cmath>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <QFile>
 #include <QProcess>
@@ -65,4 +67,39 @@ TEST(PdfTargetText, AGlyphWhoseWidthIsNotItsAdvanceIsShiftedBackEachTimeItIsDraw
     EXPECT_EQ(content.count("TJ"), 2) << content.toStdString();
     EXPECT_EQ(content.count(shift), 2) << shift.toStdString();
     EXPECT_EQ(content.count("Tj"), 2);
+}
+
+TEST(PdfTargetText, UnderlineAndStrikeOutSpanTheWholeTextWithItsBlanks) {
+    if (!test::HaveQpdf()) GTEST_SKIP() << "qpdf not installed";
+    test::ScratchDir dir;
+    const QString path = dir.Path("lines.pdf");
+    TFont font(QStringLiteral("arial"), 10);
+    font.Style.Underline = true;
+    font.Style.StrikeOut = true;
+    const QString text = QStringLiteral("  Underlined");
+    {
+        TPdfDocument document(path, {"lines", "", "test"});
+        ASSERT_TRUE(document.IsOpen());
+        TPdfTarget target(document, 96);
+        target.BeginPage(612, 792);
+        target.SetBackgroundMode(TBackgroundMode::Transparent);
+        target.SetFont(font);
+        // Twice: the second time every glyph's width is settled.
+        target.TextOut(10, 10, text);
+        target.TextOut(10, 40, text);
+        target.EndPage();
+        ASSERT_TRUE(document.Finish());
+    }
+    double width = 0;
+    for (QChar c : text)
+        width += TTextMetrics::For(font).AdvanceOf(c.unicode());
+    const QByteArray expected =
+        QByteArray::fromStdString(TPdfBytes().Real(std::floor(10 + width) - 10).Data());
+    const QByteArray content = InflatedContent(path, dir.Path("lines.qdf"));
+    QList<QByteArray> widths;
+    for (const QByteArray& line : content.split('\n')) {
+        const QList<QByteArray> words = line.trimmed().split(' ');
+        if (words.size() == 5 && words[4] == "re") widths << words[2];
+    }
+    EXPECT_THAT(widths, ::testing::ElementsAre(expected, expected, expected, expected));
 }
