@@ -109,19 +109,26 @@ template <int Decimals> TPdfBytes& TPdfBytes::Scaled(double value) {
     return *this;
 }
 
-TPdfBytes& TPdfBytes::Real(double value) {
+char* TPdfBytes::PutReal(char* out, double value) {
     // As Scaled writes it with three decimals.
-    if (!std::isfinite(value) || std::abs(value) > 1e9) return Int(0);
+    if (!std::isfinite(value) || std::abs(value) > 1e9) {
+        *out = '0';
+        return out + 1;
+    }
     const long long scaled = RoundToInteger(value * 1000.0);
-    const unsigned long long magnitude =
-        scaled < 0 ? 0ULL - static_cast<unsigned long long>(scaled)
-                   : static_cast<unsigned long long>(scaled);
+    unsigned long long magnitude = static_cast<unsigned long long>(scaled);
+    if (scaled < 0) {
+        *out++ = '-';
+        magnitude = 0ULL - magnitude;
+    }
     unsigned long long whole = magnitude / 1000;
     const TDecimals& decimals = kDecimals[static_cast<std::size_t>(magnitude % 1000)];
-    // The whole part backwards from the middle of the buffer, the decimals after it.
-    char buffer[32];
-    char* const middle = buffer + 24;
-    char* out = middle;
+    // The whole part backwards from its last digit, the decimals after it.
+    int digits = 1;
+    for (unsigned long long rest = whole; rest >= 10; rest /= 10)
+        ++digits;
+    char* const middle = out + digits;
+    out = middle;
     while (whole >= 100) {
         out -= 2;
         std::memcpy(out, &kPairs[static_cast<std::size_t>(2 * (whole % 100))], 2);
@@ -133,9 +140,13 @@ TPdfBytes& TPdfBytes::Real(double value) {
     } else {
         *--out = static_cast<char>('0' + whole);
     }
-    if (scaled < 0) *--out = '-';
     std::memcpy(middle, decimals.Text, sizeof decimals.Text);
-    data_.append(out, static_cast<std::size_t>(middle - out) + decimals.Length);
+    return middle + decimals.Length;
+}
+
+TPdfBytes& TPdfBytes::Real(double value) {
+    char buffer[kRealRoom];
+    data_.append(buffer, static_cast<std::size_t>(PutReal(buffer, value) - buffer));
     return *this;
 }
 

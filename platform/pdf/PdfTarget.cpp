@@ -197,20 +197,31 @@ void TPdfTarget::LineStyle(double width, int cap, const std::vector<double>& das
 }
 
 void TPdfTarget::Emit(const TShape& shape) {
+    // A box and a line, which a listing draws by the ten thousand, are put together and
+    // appended at once.
+    char text[4 * TPdfBytes::kRealRoom + 16];
+    char* out = text;
+    const auto put = [&out](double value, std::string_view after) {
+        out = TPdfBytes::PutReal(out, value);
+        std::memcpy(out, after.data(), after.size());
+        out += after.size();
+    };
     if (shape.Box) {
         const QRectF& box = *shape.Box;
-        out_.Real(box.x()) << ' ';
-        out_.Real(box.y()) << ' ';
-        out_.Real(box.width()) << ' ';
-        out_.Real(box.height()) << " re\n";
+        put(box.x(), " ");
+        put(box.y(), " ");
+        put(box.width(), " ");
+        put(box.height(), " re\n");
+        out_ << std::string_view(text, static_cast<std::size_t>(out - text));
         return;
     }
     if (shape.Line) {
         // What a path of one line gives below: no closing, as its ends differ.
-        out_.Real(shape.Line->x1()) << ' ';
-        out_.Real(shape.Line->y1()) << " m\n";
-        out_.Real(shape.Line->x2()) << ' ';
-        out_.Real(shape.Line->y2()) << " l\n";
+        put(shape.Line->x1(), " ");
+        put(shape.Line->y1(), " m\n");
+        put(shape.Line->x2(), " ");
+        put(shape.Line->y2(), " l\n");
+        out_ << std::string_view(text, static_cast<std::size_t>(out - text));
         return;
     }
     const QPainterPath& path = *shape.Path;
@@ -520,10 +531,20 @@ void TPdfTarget::PlaceRun(const TPdfTextFont& font, int resource, double size, d
     // A whole matrix for every line: a move by differences (Td) would be fewer bytes, but a
     // reader adds the differences in floating point, and a place that lands a hair off an
     // exact pixel boundary draws its glyph a pixel step aside.
-    out_ << "1 0 ";
-    out_.Real(font.SyntheticItalic ? kSyntheticSlant : 0) << " -1 ";
-    out_.Real(x) << ' ';
-    out_.Real(baseline) << " Tm\n";
+    char text[3 * TPdfBytes::kRealRoom + 16];
+    char* out = text;
+    const auto put = [&out](std::string_view part) {
+        std::memcpy(out, part.data(), part.size());
+        out += part.size();
+    };
+    put("1 0 ");
+    out = TPdfBytes::PutReal(out, font.SyntheticItalic ? kSyntheticSlant : 0);
+    put(" -1 ");
+    out = TPdfBytes::PutReal(out, x);
+    put(" ");
+    out = TPdfBytes::PutReal(out, baseline);
+    put(" Tm\n");
+    out_ << std::string_view(text, static_cast<std::size_t>(out - text));
 }
 
 void TPdfTarget::Glyphs(const TPdfTextFont& font, double x, double baseline) {
