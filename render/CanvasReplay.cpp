@@ -35,6 +35,13 @@ struct TVirtCanvas::TReplay {
     // brush record goes straight to the target: the replay draws nothing with its own.
     TFont font = canvas.font_;
     int printFontHeight = canvas.printFontHeight_;
+    // DrawnTextFont(font) while drawnValid; whether the target's font is that, as the
+    // replay left it.
+    TFont drawn{};
+    bool drawnValid = false;
+    bool targetHasDrawn = false;
+    // The text being drawn.
+    QString drawnText{};
 
     QString TextOf(TTextRef ref) const { return canvas.Text(ref); }
 
@@ -73,6 +80,7 @@ struct TVirtCanvas::TReplay {
     void operator()(const rec::SetFont& r) {
         font = canvas.fonts_[r.Snapshot];
         printFontHeight = r.Height;
+        drawnValid = false;
     }
     void operator()(const rec::SetPen& r) {
         const TPen& pen = canvas.pens_[r.Snapshot];
@@ -88,32 +96,62 @@ struct TVirtCanvas::TReplay {
     void DrawText(int x, int y, TTextRef ref) {
         // A thumbnail sets its text in the smallest face, scaled down; the running font
         // is given back afterwards.
-        const bool thumbnail = !printing && horizontalScale < kSmallFontsScale;
-        TFont running;
-        TFont targetFont;
-        if (thumbnail) {
-            running = font;
-            targetFont = target.Font();
-            const int size = font.Size();
-            font.Name = QStringLiteral("Small Fonts");
-            font.SetSize(static_cast<int>(Round(size * horizontalScale)));
+        if (!printing && horizontalScale < kSmallFontsScale) {
+            DrawThumbnailText(x, y, ref);
+            return;
         }
         Yield();
         // Taken after the yield: the text is read straight from the canvas.
-        const QString text = TextOf(ref);
-        TFont drawn = DrawnTextFont(font);
-        target.SetFont(drawn);
+        ReadText(ref);
+        // The drawn font is worked out once for each font record, and given to the target
+        // only when the replay has set another since: a page sets thousands of texts in the
+        // same few fonts.
+        if (!drawnValid) {
+            drawn = DrawnTextFont(font);
+            drawnValid = true;
+            targetHasDrawn = false;
+        }
         if (!printing) {
-            target.TextOut(x, y, text);
-        } else if (aspectX > 0 && aspectY > 0) {
-            drawn.SetHeight(printFontHeight + 1);
+            if (!targetHasDrawn) target.SetFont(drawn);
+            targetHasDrawn = true;
+            target.TextOut(x, y, drawnText);
+        } else {
             target.SetFont(drawn);
-            target.TextOut(x, y, text);
+            targetHasDrawn = true;
+            if (aspectX > 0 && aspectY > 0) {
+                TFont printed = drawn;
+                printed.SetHeight(printFontHeight + 1);
+                target.SetFont(printed);
+                targetHasDrawn = false;
+                target.TextOut(x, y, drawnText);
+            }
         }
-        if (thumbnail) {
-            target.SetFont(targetFont);
-            font = running;
+    }
+
+    void DrawThumbnailText(int x, int y, TTextRef ref) {
+        const TFont running = font;
+        const TFont targetFont = target.Font();
+        const int size = font.Size();
+        font.Name = QStringLiteral("Small Fonts");
+        font.SetSize(static_cast<int>(Round(size * horizontalScale)));
+        Yield();
+        ReadText(ref);
+        target.SetFont(DrawnTextFont(font));
+        target.TextOut(x, y, drawnText);
+        target.SetFont(targetFont);
+        font = running;
+        targetHasDrawn = false;
+    }
+
+    // The text of the record into drawnText, whose room is kept from one record to the next.
+    void ReadText(TTextRef ref) {
+        if (ref.Wide) {
+            drawnText = canvas.Text(ref);
+            return;
         }
+        drawnText.resize(0);
+        drawnText.append(QLatin1StringView(canvas.narrowPool_.constData() + ref.Offset,
+                                           static_cast<qsizetype>(ref.Length)));
     }
 
     void DrawWatermark(const rec::WatermarkText& r, const QString& text) {
@@ -125,6 +163,7 @@ struct TVirtCanvas::TReplay {
                            target.TextWidth(text), target.TextHeight(text), target.Font().Height());
         target.TextOut(place.X, place.Y, text);
         target.SetFont(font);
+        targetHasDrawn = false;
     }
 };
 

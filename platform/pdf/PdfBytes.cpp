@@ -1,8 +1,14 @@
 #include "platform/pdf/PdfBytes.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#if defined(__SSE2__) && defined(__x86_64__)
+#include <emmintrin.h>
+#endif
 
 namespace vellix {
 
@@ -13,46 +19,139 @@ TPdfBytes& TPdfBytes::Int(long long value) {
     return *this;
 }
 
-TPdfBytes& TPdfBytes::Scaled(double value, int decimals) {
+namespace {
+
+// Nearest integer, halves to even (the default rounding mode), as std::llrint gives it; the
+// instruction itself where there is one, since a page of text rounds a few thousand numbers
+// and the library call costs more than the rest of the formatting.
+long long RoundToInteger(double value) {
+#if defined(__SSE2__) && defined(__x86_64__)
+    return _mm_cvtsd_si64(_mm_set_sd(value));
+#else
+    return std::llrint(value);
+#endif
+}
+
+template <int Decimals> struct TUnit;
+template <> struct TUnit<6> { static constexpr unsigned long long kValue = 1000000; };
+
+// The decimals Real writes for each thousandth (".5", ".25", ".859"; nothing for none) and
+// the digits of each number below 100 in pairs: a listing writes tens of millions of reals
+// with three decimals, and looking both up costs less than working them out digit by digit.
+struct TDecimals {
+    char Text[4] = {0, 0, 0, 0};
+    std::uint8_t Length = 0;
+};
+constexpr std::array<TDecimals, 1000> kDecimals = [] {
+    std::array<TDecimals, 1000> table{};
+    for (int fraction = 1; fraction < 1000; ++fraction) {
+        int value = fraction;
+        int digits = 3;
+        while (value % 10 == 0) {
+            value /= 10;
+            --digits;
+        }
+        TDecimals& decimals = table[static_cast<std::size_t>(fraction)];
+        decimals.Text[0] = '.';
+        for (int i = digits; i >= 1; --i) {
+            decimals.Text[i] = static_cast<char>('0' + value % 10);
+            value /= 10;
+        }
+        decimals.Length = static_cast<std::uint8_t>(digits + 1);
+    }
+    return table;
+}();
+constexpr std::array<char, 200> kPairs = [] {
+    std::array<char, 200> pairs{};
+    for (int i = 0; i < 100; ++i) {
+        pairs[static_cast<std::size_t>(2 * i)] = static_cast<char>('0' + i / 10);
+        pairs[static_cast<std::size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+}();
+
+} // namespace
+
+template <int Decimals> TPdfBytes& TPdfBytes::Scaled(double value) {
     // Reals outside what a page holds, and NaN, are written as 0: a PDF reader refuses
     // exponents, and such a value can only come from a degenerate mapping.
     if (!std::isfinite(value) || std::abs(value) > 1e9) return Int(0);
-    static constexpr long long kUnits[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
-    decimals = std::clamp(decimals, 0, 7);
-    const long long unit = kUnits[decimals];
-    long long scaled = std::llrint(value * static_cast<double>(unit));
-    // Written into one buffer and appended once: a page of text writes a few thousand.
-    char buffer[48];
-    char* out = buffer;
-    if (scaled < 0) {
-        *out++ = '-';
-        scaled = -scaled;
-    }
-    out = std::to_chars(out, buffer + 24, scaled / unit).ptr;
-    long long fraction = scaled % unit;
+    constexpr unsigned long long kUnit = TUnit<Decimals>::kValue;
+    const long long scaled = RoundToInteger(value * static_cast<double>(kUnit));
+    // Written backwards into one buffer and appended once; the divisions are by constants,
+    // which the compiler turns into multiplications.
+    char buffer[32];
+    char* const end = buffer + sizeof buffer;
+    char* out = end;
+    unsigned long long magnitude =
+        scaled < 0 ? 0ULL - static_cast<unsigned long long>(scaled)
+                   : static_cast<unsigned long long>(scaled);
+    unsigned long long fraction = magnitude % kUnit;
+    unsigned long long whole = magnitude / kUnit;
     if (fraction != 0) {
-        int digits = decimals;
+        int digits = Decimals;
         while (fraction % 10 == 0) {
             fraction /= 10;
             --digits;
         }
-        *out++ = '.';
-        for (int i = digits - 1; i >= 0; --i) {
-            out[i] = static_cast<char>('0' + fraction % 10);
+        for (; digits > 0; --digits) {
+            *--out = static_cast<char>('0' + fraction % 10);
             fraction /= 10;
         }
-        out += digits;
+        *--out = '.';
     }
-    data_.append(buffer, static_cast<std::size_t>(out - buffer));
+    do {
+        *--out = static_cast<char>('0' + whole % 10);
+        whole /= 10;
+    } while (whole != 0);
+    if (scaled < 0) *--out = '-';
+    data_.append(out, static_cast<std::size_t>(end - out));
     return *this;
 }
 
+char* TPdfBytes::PutReal(char* out, double value) {
+    // As Scaled writes it with three decimals.
+    if (!std::isfinite(value) || std::abs(value) > 1e9) {
+        *out = '0';
+        return out + 1;
+    }
+    const long long scaled = RoundToInteger(value * 1000.0);
+    unsigned long long magnitude = static_cast<unsigned long long>(scaled);
+    if (scaled < 0) {
+        *out++ = '-';
+        magnitude = 0ULL - magnitude;
+    }
+    unsigned long long whole = magnitude / 1000;
+    const TDecimals& decimals = kDecimals[static_cast<std::size_t>(magnitude % 1000)];
+    // The whole part backwards from its last digit, the decimals after it.
+    int digits = 1;
+    for (unsigned long long rest = whole; rest >= 10; rest /= 10)
+        ++digits;
+    char* const middle = out + digits;
+    out = middle;
+    while (whole >= 100) {
+        out -= 2;
+        std::memcpy(out, &kPairs[static_cast<std::size_t>(2 * (whole % 100))], 2);
+        whole /= 100;
+    }
+    if (whole >= 10) {
+        out -= 2;
+        std::memcpy(out, &kPairs[static_cast<std::size_t>(2 * whole)], 2);
+    } else {
+        *--out = static_cast<char>('0' + whole);
+    }
+    std::memcpy(middle, decimals.Text, sizeof decimals.Text);
+    return middle + decimals.Length;
+}
+
 TPdfBytes& TPdfBytes::Real(double value) {
-    return Scaled(value, 3);
+    char buffer[kRealRoom];
+    data_.append(buffer, static_cast<std::size_t>(PutReal(buffer, value) - buffer));
+    return *this;
 }
 
 TPdfBytes& TPdfBytes::Fine(double value) {
-    return Scaled(value, 6);
+    return Scaled<6>(value);
 }
 
 TPdfBytes& TPdfBytes::Name(std::string_view name) {

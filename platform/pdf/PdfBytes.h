@@ -22,6 +22,10 @@ public:
     TPdfBytes& Int(long long value);
     // At most three decimals, trailing zeros dropped; plenty for page units and points.
     TPdfBytes& Real(double value);
+    // The same text at `out`, which has room for kRealRoom bytes; gives its end. For a few
+    // numbers put together and appended at once (a line, a text position).
+    static constexpr std::size_t kRealRoom = 32;
+    static char* PutReal(char* out, double value);
     // A real with more decimals, for glyph widths and transforms.
     TPdfBytes& Fine(double value);
     // "/Name" with the characters a name may not hold written as #xx.
@@ -43,7 +47,7 @@ public:
     void Clear() { data_.clear(); }
 
 private:
-    TPdfBytes& Scaled(double value, int decimals);
+    template <int Decimals> TPdfBytes& Scaled(double value);
     std::string data_;
 };
 

@@ -48,6 +48,20 @@ inline TPdfGlyph UnpackGlyph(std::int32_t packed) {
 
 class TTextMetrics;
 
+// What the PDF target needs to write a Latin-1 character of a font without looking
+// anything up: its resource (-1 when the character takes the general way: not drawn,
+// not mapped, or a one-byte code; -2 before it is first met), its glyph, the bytes of its
+// code as a string holds them (escaped), its advance, and whether the resource's width of
+// the glyph is that advance already (then the reader needs no shift after it).
+struct TPdfFastLatin {
+    std::int32_t Resource = -2;
+    std::uint16_t Glyph = 0;
+    char Code[4] = {0, 0, 0, 0};
+    std::uint8_t CodeLength = 0;
+    bool Settled = false;
+    double Advance = 0;
+};
+
 // A font of the drawing, resolved once.
 struct TPdfTextFont {
     QFont Font;
@@ -67,6 +81,9 @@ struct TPdfTextFont {
     // Glyph by character: Latin-1 in an array, the rest in a hash.
     std::array<std::int32_t, 256> Latin;
     QHash<char32_t, TPdfGlyph> Other;
+
+    // The PDF target's way of writing each Latin-1 character.
+    std::array<TPdfFastLatin, 256> Fast{};
 };
 
 class TPdfFonts {

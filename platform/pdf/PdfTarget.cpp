@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 #include <QPainterPath>
 #include <utility>
@@ -61,6 +62,7 @@ void TPdfTarget::BeginPage(double width, double height) {
     height_ = height;
     out_.Clear();
     ResetState();
+    textFont_ = nullptr;
     const double scale = 72.0 / resolution_;
     matrix_ = {scale, 0, 0, -scale, 0, height_};
     inText_ = false;
@@ -195,20 +197,31 @@ void TPdfTarget::LineStyle(double width, int cap, const std::vector<double>& das
 }
 
 void TPdfTarget::Emit(const TShape& shape) {
+    // A box and a line, which a listing draws by the ten thousand, are put together and
+    // appended at once.
+    char text[4 * TPdfBytes::kRealRoom + 16];
+    char* out = text;
+    const auto put = [&out](double value, std::string_view after) {
+        out = TPdfBytes::PutReal(out, value);
+        std::memcpy(out, after.data(), after.size());
+        out += after.size();
+    };
     if (shape.Box) {
         const QRectF& box = *shape.Box;
-        out_.Real(box.x()) << ' ';
-        out_.Real(box.y()) << ' ';
-        out_.Real(box.width()) << ' ';
-        out_.Real(box.height()) << " re\n";
+        put(box.x(), " ");
+        put(box.y(), " ");
+        put(box.width(), " ");
+        put(box.height(), " re\n");
+        out_ << std::string_view(text, static_cast<std::size_t>(out - text));
         return;
     }
     if (shape.Line) {
         // What a path of one line gives below: no closing, as its ends differ.
-        out_.Real(shape.Line->x1()) << ' ';
-        out_.Real(shape.Line->y1()) << " m\n";
-        out_.Real(shape.Line->x2()) << ' ';
-        out_.Real(shape.Line->y2()) << " l\n";
+        put(shape.Line->x1(), " ");
+        put(shape.Line->y1(), " m\n");
+        put(shape.Line->x2(), " ");
+        put(shape.Line->y2(), " l\n");
+        out_ << std::string_view(text, static_cast<std::size_t>(out - text));
         return;
     }
     const QPainterPath& path = *shape.Path;
@@ -305,39 +318,51 @@ void TPdfTarget::Stroke(const TShape& shape, bool roundEnds) {
 void TPdfTarget::TextOut(int x, int y, const QString& text) {
     if (!page_ || text.isEmpty()) return;
     TPdfFonts& fonts = document_.Fonts();
-    TPdfTextFont& font = fonts.For(font_);
+    if (!textFont_) textFont_ = &fonts.For(font_);
+    TPdfTextFont& font = *textFont_;
     const TTextMetrics& metrics = *font.Metrics;
 
-    // Each character at the advance the layout measured it with; a pair of surrogates is
-    // one glyph that moves by both halves.
-    placed_.clear();
-    bool mapped = true;
-    double pen = 0;
     // Leading blanks draw nothing: the first glyph is placed where they end. A third of a
     // listing's glyphs are indentation, and a reader that copies the text with its layout
     // still finds the indentation in the glyphs' positions.
     const QChar* chars = text.constData();
     const qsizetype length = text.size();
+    double start = 0;
     qsizetype first = 0;
     for (; first < length && chars[first] == u' '; ++first)
-        pen += metrics.AdvanceOf(u' ');
-    for (qsizetype i = first; i < length; ++i) {
-        const char16_t unit = chars[i].unicode();
-        char32_t c = unit;
-        double advance = metrics.AdvanceOf(unit);
-        if (QChar::isHighSurrogate(unit) && i + 1 < length && chars[i + 1].isLowSurrogate()) {
-            c = QChar::surrogateToUcs4(chars[i], chars[i + 1]);
-            advance += metrics.AdvanceOf(chars[i + 1].unicode());
-            ++i;
-        } else if (QChar::isSurrogate(unit)) {
-            // Half a pair stands for no character: Qt draws the replacement character for
-            // it, and the character map cannot give back anything else.
-            c = QChar::ReplacementCharacter;
+        start += metrics.AdvanceOf(u' ');
+
+    double pen = start;
+    bool mapped = true;
+    // Nearly every text of a listing is Latin-1 set in one face; LatinRun writes it in one
+    // pass. Anything else takes the general way through the placed glyphs.
+    const int single = LatinRun(font, QStringView(chars + first, length - first), pen,
+                                font.Underline || font.StrikeOut);
+    if (single < 0) {
+        // Each character at the advance the layout measured it with; a pair of surrogates
+        // is one glyph that moves by both halves.
+        placed_.clear();
+        pen = start;
+        for (qsizetype i = first; i < length; ++i) {
+            const char16_t unit = chars[i].unicode();
+            char32_t c = unit;
+            double advance = metrics.AdvanceOf(unit);
+            if (QChar::isHighSurrogate(unit) && i + 1 < length &&
+                chars[i + 1].isLowSurrogate()) {
+                c = QChar::surrogateToUcs4(chars[i], chars[i + 1]);
+                advance += metrics.AdvanceOf(chars[i + 1].unicode());
+                ++i;
+            } else if (QChar::isSurrogate(unit)) {
+                // Half a pair stands for no character: Qt draws the replacement character
+                // for it, and the character map cannot give back anything else.
+                c = QChar::ReplacementCharacter;
+            }
+            const TPdfGlyph glyph = fonts.Glyph(font, c);
+            mapped &= glyph.Mapped;
+            if (glyph.Resource >= 0)
+                placed_.push_back({glyph.Resource, glyph.Glyph, pen, advance});
+            pen += advance;
         }
-        const TPdfGlyph glyph = fonts.Glyph(font, c);
-        mapped &= glyph.Mapped;
-        if (glyph.Resource >= 0) placed_.push_back({glyph.Resource, glyph.Glyph, pen, advance});
-        pen += advance;
     }
 
     const bool rotated = escapement_ % 3600 != 0;
@@ -370,7 +395,15 @@ void TPdfTarget::TextOut(int x, int y, const QString& text) {
         out_.Text(text) << ">> BDC\n";
     }
     const double baseline = oy + metrics.Ascent();
-    Glyphs(font, ox, baseline);
+    if (single >= 0) {
+        BeginRun(font);
+        if (!run_.Data().empty()) {
+            PlaceRun(font, single, fonts.PixelSize(single), ox + start, baseline);
+            out_ << run_.Data();
+        }
+    } else {
+        Glyphs(font, ox, baseline);
+    }
     if (!mapped) {
         EndText();
         out_ << "EMC\n";
@@ -379,8 +412,98 @@ void TPdfTarget::TextOut(int x, int y, const QString& text) {
     if (rotated) Restore();
 }
 
-void TPdfTarget::Glyphs(const TPdfTextFont& font, double x, double baseline) {
+TPdfFastLatin& TPdfTarget::MeetLatin(TPdfTextFont& font, char16_t c) {
+    TPdfFastLatin& fast = font.Fast[c];
     TPdfFonts& fonts = document_.Fonts();
+    const TPdfGlyph glyph = fonts.Glyph(font, c);
+    const bool fastWay =
+        glyph.Resource >= 0 && glyph.Mapped && fonts.CodeBytes(glyph.Resource) == 2;
+    fast.Resource = fastWay ? glyph.Resource : -1;
+    fast.Glyph = glyph.Glyph;
+    fast.CodeLength =
+        static_cast<std::uint8_t>(PutCode(fast.Code, glyph.Glyph, 2) - fast.Code);
+    fast.Advance = font.Metrics->AdvanceOf(c);
+    return fast;
+}
+
+int TPdfTarget::LatinRun(TPdfTextFont& font, QStringView text, double& pen, bool needPen) {
+    run_.Clear();
+    if (text.isEmpty()) return 0;
+    const char16_t* units = text.utf16();
+    const qsizetype length = text.size();
+    if (units[0] >= font.Fast.size()) return -1;
+    const int resource = FastLatin(font, units[0]).Resource;
+    if (resource < 0) return -1;
+    std::string& bytes = run_.Data();
+    bytes.push_back('(');
+    char* out = MakeRoom(bytes, 1, static_cast<std::size_t>(length), 2);
+
+    // Nearly always every glyph's width is its advance already: the reader stays where the
+    // layout puts the glyphs (the same sums in the same order), so no shift can arise, and
+    // the string is written in one pass. Where the text ends matters only to an underline.
+    double end = pen;
+    qsizetype i = 0;
+    for (; i < length; ++i) {
+        if (units[i] >= font.Fast.size()) return -1;
+        const TPdfFastLatin& fast = FastLatin(font, units[i]);
+        if (fast.Resource != resource) return -1;
+        if (!fast.Settled) break;
+        // Four bytes copied whatever the length: the room holds four for each glyph.
+        std::memcpy(out, fast.Code, sizeof fast.Code);
+        out += fast.CodeLength;
+        if (needPen) end += fast.Advance;
+    }
+    if (i == length) {
+        bytes.resize(static_cast<std::size_t>(out - bytes.data()));
+        bytes.append(")Tj\n");
+        pen = end;
+        return resource;
+    }
+    // A glyph not settled yet: the rest must go the fast way too, and is met now, before
+    // the widths are read.
+    for (qsizetype j = i; j < length; ++j) {
+        if (units[j] >= font.Fast.size()) return -1;
+        if (FastLatin(font, units[j]).Resource != resource) return -1;
+    }
+    out = bytes.data() + 1;
+
+    // Otherwise as Glyphs writes a run of one resource, settling each glyph's width.
+    TPdfFonts& fonts = document_.Fonts();
+    const double size = fonts.PixelSize(resource);
+    double* widths = fonts.Widths(resource);
+    bool shifted = false;
+    double reader = pen;
+    for (i = 0; i < length; ++i) {
+        TPdfFastLatin& fast = font.Fast[units[i]];
+        const double drift = reader - pen;
+        if (std::abs(drift) > 1e-4) {
+            bytes.resize(static_cast<std::size_t>(out - bytes.data()));
+            bytes.push_back(')');
+            run_.Real(drift * 1000 / size);
+            bytes.push_back('(');
+            out = MakeRoom(bytes, bytes.size(), static_cast<std::size_t>(length - i), 2);
+            shifted = true;
+            reader = pen;
+        }
+        std::memcpy(out, fast.Code, sizeof fast.Code);
+        out += fast.CodeLength;
+        double& width = widths[fast.Glyph];
+        if (std::isnan(width)) width = fast.Advance;
+        fast.Settled = width == fast.Advance;
+        reader += width;
+        pen += fast.Advance;
+    }
+    bytes.resize(static_cast<std::size_t>(out - bytes.data()));
+    if (shifted) {
+        bytes.insert(bytes.begin(), '[');
+        bytes.append(")]TJ\n");
+    } else {
+        bytes.append(")Tj\n");
+    }
+    return resource;
+}
+
+void TPdfTarget::BeginRun(const TPdfTextFont& font) {
     BeginText();
     FillColor(font_.Color);
     const int render = font.SyntheticBold ? 2 : 0;
@@ -394,22 +517,45 @@ void TPdfTarget::Glyphs(const TPdfTextFont& font, double x, double baseline) {
         out_.Int(render) << " Tr\n";
         state_.TextRender = render;
     }
+}
+
+void TPdfTarget::PlaceRun(const TPdfTextFont& font, int resource, double size, double x,
+                          double baseline) {
+    if (state_.TextResource != resource || state_.TextSize != size) {
+        TPdfFonts::WriteName(out_, resource);
+        out_ << ' ';
+        out_.Real(size) << " Tf\n";
+        state_.TextResource = resource;
+        state_.TextSize = size;
+    }
+    // A whole matrix for every line: a move by differences (Td) would be fewer bytes, but a
+    // reader adds the differences in floating point, and a place that lands a hair off an
+    // exact pixel boundary draws its glyph a pixel step aside.
+    char text[3 * TPdfBytes::kRealRoom + 16];
+    char* out = text;
+    const auto put = [&out](std::string_view part) {
+        std::memcpy(out, part.data(), part.size());
+        out += part.size();
+    };
+    put("1 0 ");
+    out = TPdfBytes::PutReal(out, font.SyntheticItalic ? kSyntheticSlant : 0);
+    put(" -1 ");
+    out = TPdfBytes::PutReal(out, x);
+    put(" ");
+    out = TPdfBytes::PutReal(out, baseline);
+    put(" Tm\n");
+    out_ << std::string_view(text, static_cast<std::size_t>(out - text));
+}
+
+void TPdfTarget::Glyphs(const TPdfTextFont& font, double x, double baseline) {
+    TPdfFonts& fonts = document_.Fonts();
+    BeginRun(font);
     std::size_t i = 0;
     while (i < placed_.size()) {
         const int resource = placed_[i].Resource;
         const double size = fonts.PixelSize(resource);
         const int codeBytes = fonts.CodeBytes(resource);
-        if (state_.TextResource != resource || state_.TextSize != size) {
-            TPdfFonts::WriteName(out_, resource);
-            out_ << ' ';
-            out_.Real(size) << " Tf\n";
-            state_.TextResource = resource;
-            state_.TextSize = size;
-        }
-        out_ << "1 0 ";
-        out_.Real(font.SyntheticItalic ? kSyntheticSlant : 0) << " -1 ";
-        out_.Real(x + placed_[i].X) << ' ';
-        out_.Real(baseline) << " Tm\n";
+        PlaceRun(font, resource, size, x + placed_[i].X, baseline);
         // The reader moves by each glyph's width; where that is not where the layout put the
         // next glyph (a glyph measured differently elsewhere, a character not drawn), a
         // shift brings it back.

@@ -8,6 +8,7 @@
 
 #include "platform/drawing/ShapeTarget.h"
 #include "platform/pdf/PdfBytes.h"
+#include "platform/pdf/PdfFonts.h"
 #include "platform/pdf/PdfNavigation.h"
 #include "platform/pdf/PdfPaints.h"
 
@@ -20,8 +21,6 @@ class QRectF;
 namespace vellix {
 
 class TPdfDocument;
-struct TPdfGlyph;
-struct TPdfTextFont;
 
 class TPdfTarget final : public TShapeTarget {
 public:
@@ -43,6 +42,14 @@ public:
     void SetMapping(TSize window, TSize viewport) override;
     int FontPixelsPerInch() const override { return resolution_; }
 
+    void SetFont(const TFont& font) override {
+        TShapeTarget::SetFont(font);
+        textFont_ = nullptr;
+    }
+    void SetRotatedFont(const TFont& font, int escapementTenths) override {
+        TShapeTarget::SetRotatedFont(font, escapementTenths);
+        textFont_ = nullptr;
+    }
     void TextOut(int x, int y, const QString& text) override;
     int TextWidth(const QString& text) const override;
     int TextHeight(const QString& text) const override;
@@ -98,6 +105,22 @@ private:
     void Fill(const TShape& shape, TColor color);
     void FillWithBrush(const TShape& shape);
     void Image(const QRectF& box, const QImage& image);
+    // Writes the text of a Latin-1 run in one face into run_, ending with its show
+    // operator, and gives its resource; -1 (run_ and pen unspecified) for any other text,
+    // which Glyphs draws. `pen` starts where the first character goes and ends after the
+    // last, or stays where it was when not needed and every glyph is settled.
+    int LatinRun(TPdfTextFont& font, QStringView text, double& pen, bool needPen);
+    // The fast way of writing the character in that font, worked out when first met.
+    TPdfFastLatin& FastLatin(TPdfTextFont& font, char16_t c) {
+        TPdfFastLatin& fast = font.Fast[c];
+        return fast.Resource != -2 ? fast : MeetLatin(font, c);
+    }
+    TPdfFastLatin& MeetLatin(TPdfTextFont& font, char16_t c);
+    // The text object with the colour and rendering of the font.
+    void BeginRun(const TPdfTextFont& font);
+    // The resource at its size and the start of the line at (x, baseline).
+    void PlaceRun(const TPdfTextFont& font, int resource, double size, double x,
+                  double baseline);
     void Glyphs(const TPdfTextFont& font, double x, double baseline);
     void Decorations(const TPdfTextFont& font, double x, double baseline, double width);
 
@@ -109,6 +132,8 @@ private:
     TPdfMatrix matrix_{};
     TPdfBytes out_;
     TPdfBytes run_;
+    // The drawing form of font_, looked up at the first text after the font changes.
+    TPdfTextFont* textFont_ = nullptr;
     std::vector<TPlaced> placed_;
     TState state_;
     TState saved_;

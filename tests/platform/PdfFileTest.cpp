@@ -115,6 +115,17 @@ TEST(PdfBytes, WritesNumbersNamesAndStringsAsAReaderParsesThem) {
         {[] { return TPdfBytes().Real(-0.0004).Data(); }, "0"},
         {[] { return TPdfBytes().Real(0.0626).Data(); }, "0.063"},
         {[] { return TPdfBytes().Fine(599.4318181).Data(); }, "599.431818"},
+        // Halves of the last decimal go to the even neighbour, as the rest of the program
+        // rounds; a carry out of the decimals reaches the whole part.
+        {[] { return TPdfBytes().Real(0.0005).Data(); }, "0"},
+        {[] { return TPdfBytes().Real(0.0015).Data(); }, "0.002"},
+        {[] { return TPdfBytes().Real(999.9996).Data(); }, "1000"},
+        {[] { return TPdfBytes().Real(-1011.5).Data(); }, "-1011.5"},
+        {[] { return TPdfBytes().Real(566.312).Data(); }, "566.312"},
+        {[] { return TPdfBytes().Real(-0.001).Data(); }, "-0.001"},
+        {[] { return TPdfBytes().Real(1e9).Data(); }, "1000000000"},
+        {[] { return TPdfBytes().Fine(-0.000001).Data(); }, "-0.000001"},
+        {[] { return TPdfBytes().Fine(0.75).Data(); }, "0.75"},
         // No exponent and no NaN ever reach the file.
         {[] { return TPdfBytes().Real(1e300).Data(); }, "0"},
         {[] { return TPdfBytes().Real(std::nan("")).Data(); }, "0"},
@@ -140,6 +151,32 @@ TEST(PdfBytes, WritesNumbersNamesAndStringsAsAReaderParsesThem) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.write(), c.expected);
+}
+
+TEST(PdfBytes, EveryRealWithThreeDecimalsIsItsNearestThousandthWithoutTrailingZeros) {
+    // The written text, made the slow way from the thousandths, for every thousandth of the
+    // first hundred units either side of zero and a spread of larger magnitudes.
+    const auto expected = [](long long thousandths) {
+        std::string text = thousandths < 0 ? "-" : "";
+        const long long magnitude = thousandths < 0 ? -thousandths : thousandths;
+        text += std::to_string(magnitude / 1000);
+        std::string decimals = std::to_string(1000 + magnitude % 1000).substr(1);
+        while (!decimals.empty() && decimals.back() == '0')
+            decimals.pop_back();
+        if (!decimals.empty()) text += "." + decimals;
+        return text;
+    };
+    std::vector<long long> values;
+    for (long long t = -100000; t <= 100000; ++t)
+        values.push_back(t);
+    std::mt19937_64 random(11);
+    std::uniform_int_distribution<long long> wide(-999999999999LL, 999999999999LL);
+    for (int i = 0; i < 100000; ++i)
+        values.push_back(wide(random));
+    for (long long t : values) {
+        const double value = static_cast<double>(t) / 1000;
+        ASSERT_EQ(TPdfBytes().Real(value).Data(), expected(t)) << t;
+    }
 }
 
 TEST(PdfFile, EveryObjectIsWhereTheCrossReferenceTableSays) {

@@ -320,6 +320,53 @@ TEST(CanvasReplay, ImagesAreDrawnByNameAndUnknownNamesAreSkipped) {
     ClearImages();
 }
 
+TEST(CanvasReplay, EveryTextIsDrawnInItsOwnFontWhateverWasDrawnBetween) {
+    // The drawn font goes to the target once for a run of texts in it, and again after
+    // anything else set the target's font: a watermark, another font record, a printed text
+    // at its print height.
+    TVirtCanvas canvas;
+    test::SetUpPage(canvas);
+    const TFont code = Font("courier new", 10);
+    const TFont head = Font("arial", 12);
+    canvas.SetFont(code);
+    canvas.TextOut(1, 1, "a");
+    canvas.TextOut(1, 2, "b");
+    canvas.WatermarkText("mark", 986, 744, 35, 36);
+    canvas.TextOut(1, 3, "c");
+    canvas.SetFont(head);
+    canvas.TextOut(1, 4, "d");
+    canvas.SetFont(code);
+    canvas.TextOut(1, 5, "e");
+    const QString codeDrawn = TRecordingTarget::Describe(TVirtCanvas::DrawnTextFont(code));
+    const QString headDrawn = TRecordingTarget::Describe(TVirtCanvas::DrawnTextFont(head));
+
+    const auto fontOfEachText = [](const QStringList& calls) {
+        QStringList fonts;
+        QString current;
+        for (const QString& call : calls) {
+            if (call.startsWith("SetFont(") || call.startsWith("SetRotatedFont("))
+                current = call.mid(call.indexOf('(') + 1).section(')', 0, 0);
+            if (call.startsWith("TextOut(1,")) fonts << current;
+        }
+        return fonts;
+    };
+    for (int twice = 0; twice < 2; ++twice) {
+        TRecordingTarget target;
+        target.SetFixedMetrics(17, 46);
+        Preview(canvas, target);
+        EXPECT_THAT(fontOfEachText(target.Calls()),
+                    ElementsAre(codeDrawn, codeDrawn, codeDrawn, headDrawn, codeDrawn));
+    }
+
+    TRecordingTarget printer;
+    Print(canvas, printer);
+    const QStringList printed = fontOfEachText(printer.Calls());
+    ASSERT_EQ(printed.size(), 5);
+    for (int i : {0, 1, 2, 4})
+        EXPECT_EQ(printed[i], printed[0]) << i;
+    EXPECT_NE(printed[3], printed[0]);
+}
+
 TEST(CanvasReplay, AWatermarkIsGreyRotatedPlacedAndLeavesTheFontAsItWas) {
     TVirtCanvas canvas;
     test::SetUpPage(canvas);
