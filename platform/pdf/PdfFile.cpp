@@ -56,6 +56,11 @@ namespace {
 // a page is one stream and one or two objects.
 constexpr std::size_t kWaitingPerStream = 4;
 
+// Streams shorter than this are compressed at once on the caller's thread: handing one to a
+// worker and taking it back costs more than compressing it (the second part of a page that
+// a block drew on late is a few bracket lines, some hundred bytes).
+constexpr std::size_t kQueuedStreamSize = 2048;
+
 int AutomaticWorkers() {
     return std::clamp(WorkThreads() - 1, 0, TPdfFile::kMaxWorkers);
 }
@@ -189,8 +194,8 @@ void TPdfFile::WriteReady(std::size_t room) {
                 failed_ = true; // as CompressAndWrite
             else
                 WriteStream(front.Number, front.Head, *packed, true);
-        } else if (front.Kind == TKind::Stream) {
-            WriteStream(front.Number, front.Head, front.Data, false);
+        } else if (front.Kind != TKind::Object) {
+            WriteStream(front.Number, front.Head, front.Data, front.Kind == TKind::Compressed);
         } else {
             WriteObject(front.Number, front.Head);
         }
@@ -211,26 +216,42 @@ void TPdfFile::Object(int number, std::string_view body) {
         Enqueue(TKind::Object, number, body, {});
 }
 
+bool TPdfFile::Queued(bool compress, std::size_t size) const {
+    return compress && queue_ && size >= kQueuedStreamSize;
+}
+
 void TPdfFile::Stream(int number, std::string_view entries, std::string_view data, bool compress) {
     if (!Good()) return;
-    if (compress && queue_)
+    if (Queued(compress, data.size()))
         Enqueue(TKind::Packed, number, entries, std::string(data));
-    else if (!waiting_.empty())
-        Enqueue(TKind::Stream, number, entries, std::string(data));
-    else if (compress)
+    else if (waiting_.empty() && compress)
         CompressAndWrite(number, entries, data);
-    else
+    else if (waiting_.empty())
         WriteStream(number, entries, data, false);
+    else if (compress)
+        EnqueueCompressed(number, entries, data);
+    else
+        Enqueue(TKind::Stream, number, entries, std::string(data));
 }
 
 void TPdfFile::Stream(int number, std::string_view entries, std::string&& data, bool compress) {
     if (!Good()) return;
-    if (compress && queue_)
+    if (Queued(compress, data.size()))
         Enqueue(TKind::Packed, number, entries, std::move(data));
-    else if (!waiting_.empty())
+    else if (!waiting_.empty() && !compress)
         Enqueue(TKind::Stream, number, entries, std::move(data));
     else
         Stream(number, entries, std::string_view(data), compress);
+}
+
+void TPdfFile::EnqueueCompressed(int number, std::string_view entries, std::string_view data) {
+    std::string packed = Deflate(data);
+    // As CompressAndWrite: only a compression without memory gives nothing.
+    if (packed.empty()) {
+        failed_ = true;
+        return;
+    }
+    Enqueue(TKind::Compressed, number, entries, std::move(packed));
 }
 
 bool TPdfFile::Close(int root, int info) {

@@ -64,17 +64,21 @@ public:
     bool Close(int root, int info);
 
 private:
-    enum class TKind { Object, Stream, Packed };
+    enum class TKind { Object, Stream, Packed, Compressed };
     // An object or stream given while streams before it are still being compressed. A
-    // packed one's data is in the queue.
+    // packed one's data is in the queue; a compressed one's was compressed at once.
     struct TWaiting {
         TKind Kind;
         int Number;
         std::string Head; // the object's body, or the stream's extra entries
-        std::string Data; // an uncompressed stream's data
+        std::string Data; // an uncompressed or compressed stream's data
     };
 
     bool Known(int number) const;
+    // Whether a stream of that size goes to the workers.
+    bool Queued(bool compress, std::size_t size) const;
+    // Compresses the stream at once and puts it in line behind those being compressed.
+    void EnqueueCompressed(int number, std::string_view entries, std::string_view data);
     void Begin(int number);
     void Put(std::string_view bytes);
     void Flush();
