@@ -61,6 +61,10 @@ constexpr std::size_t kWaitingPerStream = 4;
 // a block drew on late is a few bracket lines, some hundred bytes).
 constexpr std::size_t kQueuedStreamSize = 2048;
 
+// Streams shorter than this are written as they are: compressing one costs a few
+// microseconds of setting up whatever its size, and saves less than the filter's name takes.
+constexpr std::size_t kCompressedStreamSize = 256;
+
 int AutomaticWorkers() {
     return std::clamp(WorkThreads() - 1, 0, TPdfFile::kMaxWorkers);
 }
@@ -222,6 +226,7 @@ bool TPdfFile::Queued(bool compress, std::size_t size) const {
 
 void TPdfFile::Stream(int number, std::string_view entries, std::string_view data, bool compress) {
     if (!Good()) return;
+    compress = compress && data.size() >= kCompressedStreamSize;
     if (Queued(compress, data.size()))
         Enqueue(TKind::Packed, number, entries, std::string(data));
     else if (waiting_.empty() && compress)
@@ -236,6 +241,7 @@ void TPdfFile::Stream(int number, std::string_view entries, std::string_view dat
 
 void TPdfFile::Stream(int number, std::string_view entries, std::string&& data, bool compress) {
     if (!Good()) return;
+    compress = compress && data.size() >= kCompressedStreamSize;
     if (Queued(compress, data.size()))
         Enqueue(TKind::Packed, number, entries, std::move(data));
     else if (!waiting_.empty() && !compress)

@@ -55,7 +55,8 @@ public:
     // "n 0 obj <body> endobj".
     void Object(int number, std::string_view body);
     // A stream object: `entries` are extra dictionary entries ("/Subtype /Image ..."); the
-    // data is compressed unless `compress` is false, and its /Length filled in.
+    // data is compressed unless `compress` is false or it is only a few hundred bytes, and
+    // its /Length filled in.
     void Stream(int number, std::string_view entries, std::string_view data, bool compress = true);
     // The same, for data the caller gives up: it waits in line without being copied.
     void Stream(int number, std::string_view entries, std::string&& data, bool compress = true);

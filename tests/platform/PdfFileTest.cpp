@@ -30,9 +30,12 @@ const std::vector<std::string>& SamplePages() {
         std::mt19937 random(7);
         std::vector<std::string> made;
         for (int page = 0; page < 150; ++page) {
-            const std::size_t size = page == 41   ? std::size_t{3} << 20
-                                     : page == 42 ? 0
-                                                  : random() % 60000;
+            // Every seventh is short: some stay as they are, others are compressed on the
+            // caller's thread rather than by a worker.
+            const std::size_t size = page == 41      ? std::size_t{3} << 20
+                                     : page == 42    ? 0
+                                     : page % 7 == 3 ? random() % 3000
+                                                     : random() % 60000;
             TPdfBytes text;
             while (text.Size() < size) {
                 text << "BT ";
@@ -213,6 +216,31 @@ TEST(PdfFile, EveryObjectIsWhereTheCrossReferenceTableSays) {
     prefixed[2] = '\x86';
     prefixed[3] = '\xA0'; // 100000, as qUncompress wants the size first
     EXPECT_EQ(qUncompress(prefixed + packed), QByteArray(100000, 'x'));
+}
+
+TEST(PdfFile, AStreamOfAFewHundredBytesIsWrittenAsItIs) {
+    test::ScratchDir dir;
+    const QString path = dir.Path("short.pdf");
+    {
+        TPdfFile file(path, 2);
+        const int root = file.Reserve();
+        // Given while a long stream is still being compressed, so each waits its turn.
+        file.Stream(file.Reserve(), "/Kind /Long", std::string(100000, 'x'));
+        file.Stream(file.Reserve(), "/Kind /Short", std::string(255, 'y'));
+        file.Stream(file.Reserve(), "/Kind /Packed", std::string(256, 'z'));
+        file.Object(root, "<</Type /Catalog>>");
+        ASSERT_TRUE(file.Close(root, root));
+    }
+    const QByteArray data = ReadAll(path);
+    EXPECT_EQ(ExpectObjectsWhereTheTableSays(data), 5);
+    EXPECT_TRUE(data.contains("<</Length 255 /Kind /Short>>\nstream\n" + QByteArray(255, 'y') +
+                              "\nendstream"));
+    // The long one and the one of 256 bytes are compressed.
+    const QString text = QString::fromLatin1(data);
+    for (const char* kind : {"Long", "Packed"})
+        EXPECT_TRUE(text.contains(QRegularExpression(
+            QStringLiteral("<</Filter /FlateDecode /Length \\d+ /Kind /%1>>").arg(kind))))
+            << kind;
 }
 
 TEST(PdfFile, AWriteThatFailsMakesTheCloseFail) {
