@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <libdeflate.h>
 #include <memory>
@@ -269,11 +268,15 @@ bool TPdfFile::Close(int root, int info) {
     TPdfBytes xref;
     xref << "xref\n0 ";
     xref.Int(static_cast<long long>(offsets_.size())) << "\n0000000000 65535 f \n";
+    // Ten digits of offset, zero-padded, and the rest of a fixed 20-byte entry; made by hand,
+    // as a long listing has tens of thousands of entries.
+    std::string& entries = xref.Data();
+    entries.reserve(entries.size() + 20 * offsets_.size() + 128);
     for (std::size_t number = 1; number < offsets_.size(); ++number) {
-        char line[24];
-        std::snprintf(line, sizeof line, "%010llu 00000 n \n",
-                      static_cast<unsigned long long>(offsets_[number]));
-        xref << std::string_view(line, 20);
+        char line[] = "0000000000 00000 n \n";
+        for (std::uint64_t rest = offsets_[number], at = 10; at > 0 && rest > 0; rest /= 10)
+            line[--at] = static_cast<char>('0' + rest % 10);
+        entries.append(line, 20);
     }
     xref << "trailer\n<</Size ";
     xref.Int(static_cast<long long>(offsets_.size())) << " /Root ";
