@@ -70,7 +70,7 @@ struct TWriter {
         case TSheetPart::First:
             target.BeginPage(job.Size.width(), job.Size.height());
             job.Records->DrawPreview(target);
-            job.Records.reset();
+            LetGo(std::move(job.Records));
             rests.emplace_back(target.SplitPage());
             return true;
         case TSheetPart::Rest: {
@@ -90,8 +90,17 @@ struct TWriter {
             break;
         }
         }
-        page.Canvas->ReleaseRecords();
+        if (handsBack)
+            LetGo(page.Canvas->TakeRecords());
+        else
+            page.Canvas->ReleaseRecords();
         return true;
+    }
+
+    // Records replayed and done with. Made on the layout's thread, they are freed there
+    // (see handsBack).
+    void LetGo(std::unique_ptr<TVirtCanvas> records) {
+        if (handsBack) spent.push_back(std::move(records));
     }
 
     TPdfDocument document;
@@ -100,6 +109,11 @@ struct TWriter {
     // first part left.
     std::deque<TPdfTarget> rests;
     bool sound = true;
+    // On a thread of its own the writer hands the records it is done with back to the
+    // layout's thread rather than free them: freeing another thread's memory takes the lock
+    // of the heap that thread allocates from, for every block, while it allocates.
+    bool handsBack = false;
+    std::vector<std::unique_ptr<TVirtCanvas>> spent;
 };
 } // namespace
 
@@ -125,6 +139,7 @@ struct TPdfPageStream::TState {
 
     void Run() {
         TWriter own(path, options, workers);
+        own.handsBack = true;
         {
             const std::lock_guard lock(guard);
             open = own.document.IsOpen();
@@ -153,6 +168,12 @@ struct TPdfPageStream::TState {
                 }
             }
             taken.clear();
+            if (!own.spent.empty()) {
+                const std::lock_guard lock(guard);
+                for (auto& records : own.spent)
+                    spent.push_back(std::move(records));
+                own.spent.clear();
+            }
         }
     }
 
@@ -170,8 +191,12 @@ struct TPdfPageStream::TState {
         // The last sheets, and the end, come with Drain, which wakes the writer anyway.
         const bool wake = waiting && queue.size() >= kSheetsPerWake;
         if (wake) waiting = false;
+        std::vector<std::unique_ptr<TVirtCanvas>> done;
+        done.swap(spent);
         lock.unlock();
         if (wake) ready.notify_all();
+        // Freed here, on the thread that made them, with the lock let go.
+        done.clear();
     }
 
     // Waits until every sheet handed over is written; the thread ends.
@@ -204,6 +229,8 @@ struct TPdfPageStream::TState {
     std::mutex guard;
     std::condition_variable ready, room;
     std::deque<TSheetJob> queue;
+    // Records the writer has replayed, to be freed on this thread.
+    std::vector<std::unique_ptr<TVirtCanvas>> spent;
     bool started = false;
     bool closing = false;
     bool waiting = false; // the writer sleeps until it is woken
