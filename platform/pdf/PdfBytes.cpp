@@ -205,7 +205,18 @@ TPdfBytes& TPdfBytes::Text(const QString& text) {
     const bool plain = std::all_of(text.begin(), text.end(), [](QChar c) {
         return c.unicode() >= 0x20 && c.unicode() < 0x7F;
     });
-    if (plain) return Literal(text.toLatin1().toStdString());
+    if (plain) {
+        // Escaped straight from the text: a listing's outline and page labels are tens of
+        // thousands of these.
+        data_.push_back('(');
+        for (const QChar c : text) {
+            const char byte = static_cast<char>(c.unicode());
+            if (byte == '(' || byte == ')' || byte == '\\') data_.push_back('\\');
+            data_.push_back(byte);
+        }
+        data_.push_back(')');
+        return *this;
+    }
     std::string bytes = "\xFE\xFF";
     const qsizetype n = text.size();
     for (qsizetype i = 0; i < n; ++i) {
