@@ -15,11 +15,13 @@ int TAdvanceMeasure::FittingPrefix(QStringView text, int maxWidth) const {
     if (maxWidth <= 0) return -1;
     double sum = 0;
     const double narrower = SurelyNarrower(maxWidth);
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        sum += AdvanceOf(text[i].unicode());
+    const char16_t* chars = text.utf16();
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        sum += AdvanceOf(chars[i]);
         if (sum >= narrower && Round(sum) >= maxWidth) return static_cast<int>(i);
     }
-    return static_cast<int>(text.size());
+    return static_cast<int>(n);
 }
 
 bool TAdvanceMeasure::Fits(QStringView text, int maxWidth) const {
