@@ -14,26 +14,93 @@ constexpr std::array<char16_t, 32> kHighControls = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
+// The scans below take the text in blocks of a fixed size with no branch inside a block: the
+// compiler makes vector code of such loops, which reads the long runs of plain text a source
+// is made of several times faster than a test of each character.
+constexpr qsizetype kBlock = 32;
+
+// The bitwise or of the kBlock code units from p on.
+template <class Unit> unsigned BlockBits(const Unit* p) {
+    Unit block = 0;
+    for (qsizetype k = 0; k < kBlock; ++k)
+        block |= p[k];
+    return block;
+}
+
+// The same for a stretch of eight blocks: a scan that stops at the first unit it looks for
+// asks after each stretch, not after each block.
+template <class Unit> unsigned StretchBits(const Unit* p) {
+    unsigned any = 0;
+    for (qsizetype b = 0; b < 8; ++b)
+        any |= BlockBits(p + b * kBlock);
+    return any;
+}
+constexpr qsizetype kStretch = 8 * kBlock;
+
+// The bitwise or of every code unit of the text.
+template <class Unit> unsigned AllBits(const Unit* p, qsizetype n) {
+    unsigned any = 0;
+    qsizetype i = 0;
+    for (; i + kBlock <= n; i += kBlock)
+        any |= BlockBits(p + i);
+    for (; i < n; ++i)
+        any |= p[i];
+    return any;
+}
+
 bool HasNonAscii(QByteArrayView bytes) {
-    for (char c : bytes)
-        if (static_cast<unsigned char>(c) >= 0x80) return true;
-    return false;
+    return !IsAscii(bytes);
 }
 
 } // namespace
 
+bool IsAscii(QByteArrayView bytes) {
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const qsizetype n = bytes.size();
+    // Stops at the first block that holds a byte above 127.
+    qsizetype i = 0;
+    for (; i + kStretch <= n; i += kStretch)
+        if (StretchBits(p + i) & 0x80) return false;
+    return (AllBits(p + i, n - i) & 0x80) == 0;
+}
+
+bool HasWindows1252Extras(QByteArrayView bytes) {
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const qsizetype n = bytes.size();
+    qsizetype i = 0;
+    // 0x80..0x9F are the bytes whose top three bits are 100.
+    for (; i + kBlock <= n; i += kBlock) {
+        bool any = false;
+        for (qsizetype k = 0; k < kBlock; ++k)
+            any |= (p[i + k] & 0xE0) == 0x80;
+        if (any) return true;
+    }
+    for (; i < n; ++i)
+        if ((p[i] & 0xE0) == 0x80) return true;
+    return false;
+}
+
 bool IsLatin1(QStringView text) {
-    for (const QChar c : text)
-        if (c.unicode() > 0xFF) return false;
-    return true;
+    const char16_t* p = text.utf16();
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    for (; i + kStretch <= n; i += kStretch)
+        if (StretchBits(p + i) > 0xFF) return false;
+    return AllBits(p + i, n - i) <= 0xFF;
 }
 
 void AppendLatin1(QByteArray& out, QStringView latin1) {
     const qsizetype at = out.size();
-    out.resize(at + latin1.size());
-    char* to = out.data() + at;
-    for (const QChar c : latin1)
-        *to++ = static_cast<char>(c.unicode());
+    const qsizetype n = latin1.size();
+    out.resize(at + n);
+    char* __restrict to = out.data() + at;
+    const char16_t* __restrict from = latin1.utf16();
+    qsizetype i = 0;
+    for (; i + kBlock <= n; i += kBlock)
+        for (qsizetype k = 0; k < kBlock; ++k)
+            to[i + k] = static_cast<char>(from[i + k]);
+    for (; i < n; ++i)
+        to[i] = static_cast<char>(from[i]);
 }
 
 bool IsValidUtf8(QByteArrayView bytes) {
@@ -43,7 +110,8 @@ bool IsValidUtf8(QByteArrayView bytes) {
     while (i < n) {
         const unsigned char c = p[i];
         if (c < 0x80) {
-            ++i;
+            // Plain ASCII, nearly all of any source, is passed over a block at a time.
+            i += i + kBlock <= n && (BlockBits(p + i) & 0x80) == 0 ? kBlock : 1;
             continue;
         }
         int extra = 0;
