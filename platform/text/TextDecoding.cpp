@@ -48,6 +48,22 @@ template <class Unit> unsigned AllBits(const Unit* p, qsizetype n) {
     return any;
 }
 
+// Whether one of the kBlock bytes from p on lies in 0x80..0x9F, the bytes whose top three
+// bits are 100 (a byte-wide flag, not a bool, or the loop is not made vector code).
+bool BlockHasExtras(const unsigned char* p) {
+    unsigned char any = 0;
+    for (qsizetype k = 0; k < kBlock; ++k)
+        any |= (p[k] & 0xE0) == 0x80 ? 1 : 0;
+    return any != 0;
+}
+
+// Narrows kBlock Latin-1 characters to bytes (parameters, so that the compiler knows the two
+// do not overlap).
+void NarrowBlock(char* __restrict to, const char16_t* __restrict from) {
+    for (qsizetype k = 0; k < kBlock; ++k)
+        to[k] = static_cast<char>(from[k]);
+}
+
 bool HasNonAscii(QByteArrayView bytes) {
     return !IsAscii(bytes);
 }
@@ -68,13 +84,8 @@ bool HasWindows1252Extras(QByteArrayView bytes) {
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const qsizetype n = bytes.size();
     qsizetype i = 0;
-    // 0x80..0x9F are the bytes whose top three bits are 100.
-    for (; i + kBlock <= n; i += kBlock) {
-        bool any = false;
-        for (qsizetype k = 0; k < kBlock; ++k)
-            any |= (p[i + k] & 0xE0) == 0x80;
-        if (any) return true;
-    }
+    for (; i + kBlock <= n; i += kBlock)
+        if (BlockHasExtras(p + i)) return true;
     for (; i < n; ++i)
         if ((p[i] & 0xE0) == 0x80) return true;
     return false;
@@ -93,12 +104,11 @@ void AppendLatin1(QByteArray& out, QStringView latin1) {
     const qsizetype at = out.size();
     const qsizetype n = latin1.size();
     out.resize(at + n);
-    char* __restrict to = out.data() + at;
-    const char16_t* __restrict from = latin1.utf16();
+    char* to = out.data() + at;
+    const char16_t* from = latin1.utf16();
     qsizetype i = 0;
     for (; i + kBlock <= n; i += kBlock)
-        for (qsizetype k = 0; k < kBlock; ++k)
-            to[i + k] = static_cast<char>(from[i + k]);
+        NarrowBlock(to + i, from + i);
     for (; i < n; ++i)
         to[i] = static_cast<char>(from[i]);
 }
