@@ -148,7 +148,8 @@ private:
     void BuildLinesFrom(TProgressGauge* gauge, int count, const TLineAt& peek, LineAt lineAt,
                         const TReportPages& reports);
     void LayOutLine(const QString& line, int count, TSourceFile* file, TProgressGauge* gauge);
-    void ProcedureHeadSteps();
+    // `name`: the head line's procedure name.
+    void ProcedureHeadSteps(const QString& name);
     void RuleBeforeProcedure();
     void RecordProcedurePage(TSourceFile& file, const QString& name, const TListingPlace& at);
     void NameCurrentPage();

@@ -11,6 +11,15 @@ int TAdvanceMeasure::TextWidth(QStringView text) const {
     return static_cast<int>(Round(sum));
 }
 
+int TAdvanceMeasure::RunWidth(char16_t c, qsizetype count) const {
+    const double advance = AdvanceOf(c);
+    double sum = 0;
+    // Added one by one, as TextWidth adds them: a product could round otherwise.
+    for (qsizetype i = 0; i < count; ++i)
+        sum += advance;
+    return static_cast<int>(Round(sum));
+}
+
 int TAdvanceMeasure::FittingPrefix(QStringView text, int maxWidth) const {
     if (maxWidth <= 0) return -1;
     double sum = 0;

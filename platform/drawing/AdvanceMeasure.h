@@ -24,6 +24,8 @@ public:
     }
 
     int TextWidth(QStringView text) const;
+    // The width of `count` copies of c: TextWidth of such a text, without the text.
+    int RunWidth(char16_t c, qsizetype count) const;
 
     // The largest n (0..length) whose prefix of n characters is narrower than maxWidth;
     // -1 when even the empty prefix is not. Stops at the first prefix that is too wide, so
