@@ -43,6 +43,12 @@ protected:
     // A measure that keeps the advances of Latin-1 characters (negative while not measured)
     // shows them here, so AdvanceOf can read them directly.
     const double* latin_ = nullptr;
+
+private:
+    // The widest advance of a Latin-1 character, all of them measured on the first call;
+    // negative when some advance is negative (no bound is taken from the table then).
+    double LatinCeiling() const;
+    mutable double latinCeiling_ = -2;
 };
 
 } // namespace vellix
