@@ -33,12 +33,12 @@ TBracketRole RoleOf(int kind) {
 
 QStringView CodeBeforeComment(QStringView line) {
     bool inString = false;
-    const char16_t* chars = line.utf16();
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        const char16_t c = chars[i];
-        if (c == u'"')
+    // Only the quotes and apostrophes matter; the text between them is passed over.
+    for (qsizetype i = IndexOfEither(line, u'"', u'\''); i >= 0;
+         i = IndexOfEither(line, u'"', u'\'', i + 1)) {
+        if (line[i] == u'"')
             inString = !inString;
-        else if (c == u'\'' && !inString)
+        else if (!inString)
             return line.left(i);
     }
     return line;
