@@ -96,21 +96,27 @@ public:
         for (;;) {
             const qsizetype cut = carry_.lastIndexOf('\n');
             if (cut >= 0 && (carry_.size() >= kPiece || end_)) {
-                piece = carry_.left(cut + 1);
-                carry_.remove(0, cut + 1);
+                // The piece is the carried bytes themselves cut after their last line end:
+                // only the part line after it is copied, to be carried on.
+                QByteArray rest = carry_.sliced(cut + 1);
+                carry_.truncate(cut + 1);
+                piece = std::exchange(carry_, std::move(rest));
                 return true;
             }
             if (end_) {
                 piece = std::exchange(carry_, {});
                 return !piece.isEmpty();
             }
-            const QByteArray more = file_.read(kPiece);
-            if (more.isEmpty()) {
+            // Read straight onto the end of what is carried.
+            const qsizetype had = carry_.size();
+            carry_.resize(had + kPiece);
+            const qint64 got = file_.read(carry_.data() + had, kPiece);
+            carry_.resize(had + std::max<qint64>(got, 0));
+            if (got <= 0) {
                 end_ = true;
                 failed_ = file_.error() != QFileDevice::NoError;
                 if (failed_) return false;
             }
-            carry_ += more;
         }
     }
     bool Failed() const { return failed_; }
