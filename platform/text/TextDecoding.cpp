@@ -37,12 +37,16 @@ template <class Unit> unsigned StretchBits(const Unit* p) {
 }
 constexpr qsizetype kStretch = 8 * kBlock;
 
-// The bitwise or of every code unit of the text.
+// The bitwise or of every code unit of the text. What is left after the whole blocks is
+// taken as the text's last block, which reaches back over units already seen (an or does
+// not mind them), so a row of source costs a block or two and no unit by unit tail.
 template <class Unit> unsigned AllBits(const Unit* p, qsizetype n) {
     unsigned any = 0;
     qsizetype i = 0;
     for (; i + kBlock <= n; i += kBlock)
         any |= BlockBits(p + i);
+    if (i == n) return any;
+    if (n >= kBlock) return any | BlockBits(p + n - kBlock);
     for (; i < n; ++i)
         any |= p[i];
     return any;
@@ -86,6 +90,8 @@ bool HasWindows1252Extras(QByteArrayView bytes) {
     qsizetype i = 0;
     for (; i + kBlock <= n; i += kBlock)
         if (BlockHasExtras(p + i)) return true;
+    if (i == n) return false;
+    if (n >= kBlock) return BlockHasExtras(p + n - kBlock);
     for (; i < n; ++i)
         if ((p[i] & 0xE0) == 0x80) return true;
     return false;
@@ -109,6 +115,11 @@ void AppendLatin1(QByteArray& out, QStringView latin1) {
     qsizetype i = 0;
     for (; i + kBlock <= n; i += kBlock)
         NarrowBlock(to + i, from + i);
+    // The last block of the row, which may write again bytes already written, the same.
+    if (i < n && n >= kBlock) {
+        NarrowBlock(to + n - kBlock, from + n - kBlock);
+        return;
+    }
     for (; i < n; ++i)
         to[i] = static_cast<char>(from[i]);
 }
