@@ -5,6 +5,7 @@
 #include "layout/BracketRecord.h"
 #include "layout/SourceCodePrint.h"
 #include "layout/TextSteps.h"
+#include "platform/drawing/TextMeasure.h"
 #include "platform/Rounding.h"
 #include "render/VirtCanvas.h"
 
@@ -49,7 +50,7 @@ bool MayBeBracketLine(QStringView line) {
 
 void TSourceCodePrint::RecordBracket() {
     if (!MayBeBracketLine(CurrentLine)) return;
-    const QString stripped = StripComment(CurrentLine);
+    const QStringView stripped = CodeBeforeComment(CurrentLine);
     const int kind = ClassifyLine(stripped);
     if (kind == bkNone) return;
     TVirtCanvas& canvas = Canvas();
@@ -57,14 +58,15 @@ void TSourceCodePrint::RecordBracket() {
     TBracketRecord record;
     record.X = Coord(X);
     record.Y = Coord(Y);
-    record.Height = Coord(canvas.TextHeight(stripped));
+    // The height is the font's, whatever the text.
+    record.Height = Coord(canvas.TextHeight(CurrentLine));
     record.Kind = static_cast<std::uint8_t>(kind);
     record.LineIndex = LineIndex;
     record.LogicalPage = PageNumber;
     record.PhysicalPage = PageStore->CurrentPage();
-    const QString blanks(std::max(f - 3, 0), u' ');
-    record.Indent = static_cast<std::uint8_t>(
-        std::min(15, static_cast<int>(Round(0.7 * canvas.TextWidth(blanks)))));
+    const int blanks = TTextMetrics::For(canvas.Font()).RunWidth(u' ', std::max(f - 3, 0));
+    record.Indent =
+        static_cast<std::uint8_t>(std::min(15, static_cast<int>(Round(0.7 * blanks))));
     Brackets.push_back(record);
 }
 

@@ -5,6 +5,8 @@
 #include "platform/Rounding.h"
 #include "platform/text/Pos.h"
 
+#include <array>
+
 namespace vellix {
 
 TBracketRole RoleOf(int kind) {
@@ -29,15 +31,22 @@ TBracketRole RoleOf(int kind) {
     }
 }
 
-QString StripComment(const QString& line) {
+QStringView CodeBeforeComment(QStringView line) {
     bool inString = false;
-    for (qsizetype i = 0; i < line.size(); ++i) {
+    // Only the quotes and apostrophes matter; the text between them is passed over.
+    for (qsizetype i = IndexOfEither(line, u'"', u'\''); i >= 0;
+         i = IndexOfEither(line, u'"', u'\'', i + 1)) {
         if (line[i] == u'"')
             inString = !inString;
-        else if (line[i] == u'\'' && !inString)
+        else if (!inString)
             return line.left(i);
     }
     return line;
+}
+
+QString StripComment(const QString& line) {
+    const QStringView code = CodeBeforeComment(line);
+    return code.size() == line.size() ? line : code.toString();
 }
 
 namespace {
@@ -56,14 +65,21 @@ bool KeywordAtStart(QStringView line, int f, QStringView keyword) {
 
 } // namespace
 
-int ClassifyLine(const QString& stripped) {
+int ClassifyLine(QStringView stripped) {
     static const QStringView keywords[] = {u"If ",   u"Else",       u"End If", u"Select Case",
                                            u"Case ", u"End Select", u"For ",   u"Next",
                                            u"Do ",   u"Loop",       u"While ", u"Wend"};
     const int f = FirstNonBlank(stripped);
+    // The three characters a keyword can start at (none is 0): a keyword whose first letter
+    // is none of them is passed over without a compare at each place.
+    std::array<char16_t, 3> starts{};
+    for (qsizetype d = 0; d < 3; ++d)
+        if (f - 1 + d < stripped.size()) starts[d] = stripped[f - 1 + d].unicode();
     int kind = bkNone;
     for (int k = 1; k <= 12; ++k) {
         const QStringView keyword = keywords[k - 1];
+        const char16_t first = keyword.front().unicode();
+        if (first != starts[0] && first != starts[1] && first != starts[2]) continue;
         if (!KeywordAtStart(stripped, f, keyword)) continue;
         if (k == bkIf) {
             const int then = Pos(u"Then", stripped);

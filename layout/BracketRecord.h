@@ -53,11 +53,13 @@ using TBracketRecords = std::deque<TBracketRecord>;
 // The code of a line before its comment (an apostrophe outside a string). A line whose
 // string is still open at its end is returned unchanged.
 QString StripComment(const QString& line);
+// The same as a view of the line.
+QStringView CodeBeforeComment(QStringView line);
 
 // The kind of a stripped line: the last of the twelve keywords found at the line's first
 // non-blank position or up to two after it; a single-line If is no bracket line, and
 // "Case " never replaces "Select Case".
-int ClassifyLine(const QString& stripped);
+int ClassifyLine(QStringView stripped);
 
 // The same choice made record by record, in the order they were recorded: whether a record
 // stays is known as soon as it is given (a switched-off block's opener goes at once), so the

@@ -83,6 +83,12 @@ void TSourceCodePrint::EyeNotesCommand(const QString& t) {
 
 bool TSourceCodePrint::HandleInlineCommand(const QString& line) {
     const QString& marker = Settings.InlineIndicator;
+    const QString& delimiter = Settings.CommentDelimiter;
+    // Nearly every line holds neither a command's marker nor the rule's delimiter: one look
+    // for the first character of either tells, instead of a search for each.
+    if (!marker.isEmpty() && !delimiter.isEmpty() &&
+        IndexOfEither(line, marker.front().unicode(), delimiter.front().unicode()) < 0)
+        return false;
     const int markerLength = static_cast<int>(marker.size());
     bool consumed = false;
     // A line without the marker holds no command; most lines are such, so the commands are

@@ -7,9 +7,12 @@
 namespace vellix {
 
 int FindBreak(QStringView line, int maxWidth, const TRowMeasure& measure) {
+    return FindBreakAfterFit(line, measure.FittingPrefix(line, maxWidth));
+}
+
+int FindBreakAfterFit(QStringView line, int fit) {
     const int length = static_cast<int>(line.size());
     // Widths grow with the prefix, so every n up to `fit` is narrow enough and none beyond.
-    const int fit = measure.FittingPrefix(line, maxWidth);
     const int top = std::min(length - 2, fit);
     // 1-based character n of the line.
     const auto at = [&](int n) { return line[n - 1]; };

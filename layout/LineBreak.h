@@ -13,5 +13,8 @@ namespace vellix {
 // splits runs of non-word characters when that left fewer than ten. Position length - 1
 // is never a break.
 int FindBreak(QStringView line, int maxWidth, const TRowMeasure& measure);
+// The same for a caller that has measured the line's fitting prefix already
+// (TRowMeasure::FittingPrefix of the line and maxWidth).
+int FindBreakAfterFit(QStringView line, int fit);
 
 } // namespace vellix

@@ -86,7 +86,7 @@ TSourceCodePrint::TRowFonts TSourceCodePrint::RowFonts(TPartsWanted wanted) {
     return fonts;
 }
 
-int TSourceCodePrint::DrawRow(const QString& row, const TRowMeasure& measure,
+int TSourceCodePrint::DrawRow(QStringView row, const TRowMeasure& measure,
                               const TRowFonts& fonts) {
     TVirtCanvas& canvas = Canvas();
     if (measure.OneFont()) {
@@ -137,7 +137,7 @@ int TSourceCodePrint::DrawRow(const QString& row, const TRowMeasure& measure,
     for (std::size_t k = 0; k < rowRuns_.size(); ++k) {
         const TRowRun& run = rowRuns_[k];
         const qsizetype end = k + 1 < rowRuns_.size() ? rowRuns_[k + 1].Start : row.size();
-        const QStringView text = QStringView(row).sliced(run.Start, end - run.Start);
+        const QStringView text = row.sliced(run.Start, end - run.Start);
         if (run.Part == kCodePart && OnlyBlanks(text)) continue;
         const TFont& font = fontOf(run.Part);
         if (run.Part != current) {
@@ -146,7 +146,7 @@ int TSourceCodePrint::DrawRow(const QString& row, const TRowMeasure& measure,
         }
         canvas.TextOut(X + run.X,
                        Y + static_cast<int>(Round(ascent - measuredOf(run.Part).Ascent())),
-                       text.toString());
+                       text);
     }
     if (current != kCodePart) canvas.SetFont(&rowFont);
     return extra;
@@ -188,11 +188,14 @@ void TSourceCodePrint::PrintLine(const QString& text, bool isCode) {
             wanted.Any() ? TRowMeasure(measures, rowParts_, consumed, remainder.FrontSize())
                          : TRowMeasure(code);
         // Enough of the remainder to decide this row: what fits and the next characters, the
-        // carried front and one more, and room to find the indicator at the indent.
-        const QString line =
-            remainder.Window(carried + 1 + needle, measure, MaxTextWidth, needle + 1);
+        // carried front and one more, and room to find the indicator at the indent. The
+        // row's fitting prefix comes with it: the fit, the break and the split of a long
+        // word all ask for that one measure of the same text.
+        int fit = 0;
+        const QStringView line =
+            remainder.Window(carried + 1 + needle, measure, MaxTextWidth, needle + 1, fit);
         const bool whole = line.size() == remainder.Size();
-        if (whole && measure.Fits(line, MaxTextWidth)) {
+        if (whole && fit == line.size()) {
             FinishLine(line, continuation, measure, fonts);
             return;
         }
@@ -202,12 +205,11 @@ void TSourceCodePrint::PrintLine(const QString& text, bool isCode) {
             FinishLine(line, continuation, measure, fonts);
             return;
         }
-        int g = FindBreak(line, MaxTextWidth, measure);
+        int g = FindBreakAfterFit(line, fit);
         if (continuation && g <= carried) {
             // A word wider than the row after the indent and indicator: split it by
             // characters so every continuation row takes at least one character of it.
-            g = std::clamp(measure.FittingPrefix(line, MaxTextWidth), carried + 1,
-                           static_cast<int>(line.size()));
+            g = std::clamp(fit, carried + 1, static_cast<int>(line.size()));
         }
         if (whole && g >= line.size()) {
             // The row takes the rest of the line: breaking after it would leave a row of
@@ -246,10 +248,10 @@ void TSourceCodePrint::NoteRowPrinted(qsizetype end) {
     if (references_) references_->Printed(end, PageNumber);
 }
 
-void TSourceCodePrint::FinishLine(const QString& row, bool continuation, const TRowMeasure& measure,
+void TSourceCodePrint::FinishLine(QStringView row, bool continuation, const TRowMeasure& measure,
                                   const TRowFonts& fonts) {
     // The last row is what is left of the line, as the line flow has always kept it.
-    if (continuation) CurrentLine = row;
+    if (continuation) CurrentLine = row.toString();
     NoteRowPrinted(std::numeric_limits<qsizetype>::max());
     const int extra = DrawRow(row, measure, fonts);
     AdvanceRow(continuation, extra);

@@ -30,18 +30,20 @@ bool IsProcedureHead(const QString& line) {
 }
 
 QString ProcedureName(const QString& line) {
-    QString name;
-    for (QStringView keyword : {u"Function ", u"Private Function ", u"Public Function ", u"Sub ",
-                                u"Public Sub ", u"Private Sub ", u"Property "}) {
+    // Of the keywords the line holds, the last in the order Function, Private Function, Public
+    // Function, Sub, Public Sub, Private Sub, Property gives the name: they are tried from the
+    // last, and the first found decides.
+    for (QStringView keyword : {u"Property ", u"Private Sub ", u"Public Sub ", u"Sub ",
+                                u"Public Function ", u"Private Function ", u"Function "}) {
         const int pos = Pos(keyword, line);
         if (pos == 0) continue;
         const qsizetype at = pos - 1;
         // From the keyword's closing blank up to the first "(" after the keyword.
         const qsizetype from = at + keyword.size() - 1;
         const qsizetype paren = line.indexOf(u'(', at + keyword.size());
-        name = paren < 0 ? QString() : TrimSpaces(line.mid(from, paren - from));
+        return paren < 0 ? QString() : TrimSpaces(line.mid(from, paren - from));
     }
-    return name;
+    return QString();
 }
 
 } // namespace vellix

@@ -12,6 +12,9 @@ int TRowMeasure::TextWidth(QStringView text) const {
 }
 
 int TRowMeasure::FittingPrefix(QStringView text, int maxWidth) const {
+    // Nearly every row is in one font: its measure's own loop reads the advances straight
+    // from its table, without asking each character's part first. The sum is the same.
+    if (OneFont()) return measures_[kCodePart]->FittingPrefix(text, maxWidth);
     if (maxWidth <= 0) return -1;
     double sum = 0;
     const double narrower = TAdvanceMeasure::SurelyNarrower(maxWidth);

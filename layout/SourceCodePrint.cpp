@@ -79,8 +79,8 @@ int TSourceCodePrint::RuleEnd(int shortBy) const {
     return Settings.TwoPage ? X + MaxTextWidth - shortBy : PageWidth() - Settings.MarginRight - 10;
 }
 
-void TSourceCodePrint::ProcedureHeadSteps() {
-    ProcName = ProcedureName(CurrentLine);
+void TSourceCodePrint::ProcedureHeadSteps(const QString& name) {
+    ProcName = name;
     // Keep a procedure's head with its body: below three quarters of the page, move on.
     if (Y > 0.75 * PageHeight()) NextColumn();
     if (Settings.LineBeforeFcn) RuleBeforeProcedure();
@@ -115,8 +115,9 @@ void TSourceCodePrint::LayOutLine(const QString& line, int count, TSourceFile* f
     Yield();
     CurrentLine = ExpandTabs(line, Settings.TabsToSpaces);
     const bool head = IsProcedureHead(CurrentLine);
-    const QString headLine = CurrentLine;
-    if (head) ProcedureHeadSteps();
+    // The head's name, found once for the headers and once more for the page it starts on.
+    const QString headName = head ? ProcedureName(CurrentLine) : QString();
+    if (head) ProcedureHeadSteps(headName);
     // Where the line starts, after any column or page the head steps moved on to.
     const TListingPlace at{PageStore->CurrentPage(), Y, PageNumber};
     if (LineIndex == 0 && !treeOpened_) Outline.FirstLineAt(at);
@@ -130,10 +131,10 @@ void TSourceCodePrint::LayOutLine(const QString& line, int count, TSourceFile* f
     }
     if (head) {
         if (file)
-            RecordProcedurePage(*file, ProcedureName(headLine), at);
+            RecordProcedurePage(*file, headName, at);
         else
             // Named as the scanner names it, without the type suffix ("Total%").
-            Outline.AddProcedure(SuffixType(ProcedureName(headLine)), at, LineIndex + lineOffset_);
+            Outline.AddProcedure(SuffixType(headName), at, LineIndex + lineOffset_);
         Canvas().SetFont(&Settings.CodeFont);
     }
     const int step = count >= 500 ? 100 : 10;

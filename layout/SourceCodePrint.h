@@ -148,7 +148,8 @@ private:
     void BuildLinesFrom(TProgressGauge* gauge, int count, const TLineAt& peek, LineAt lineAt,
                         const TReportPages& reports);
     void LayOutLine(const QString& line, int count, TSourceFile* file, TProgressGauge* gauge);
-    void ProcedureHeadSteps();
+    // `name`: the head line's procedure name.
+    void ProcedureHeadSteps(const QString& name);
     void RuleBeforeProcedure();
     void RecordProcedurePage(TSourceFile& file, const QString& name, const TListingPlace& at);
     void NameCurrentPage();
@@ -189,10 +190,10 @@ private:
         std::array<const TTextMetrics*, kRowParts> Drawn{};
     };
     TPartMetrics partMetrics_;
-    void FinishLine(const QString& row, bool continuation, const TRowMeasure& measure,
+    void FinishLine(QStringView row, bool continuation, const TRowMeasure& measure,
                     const TRowFonts& fonts);
     // Draws the row, each part in its font; returns what its tallest part adds to its height.
-    int DrawRow(const QString& row, const TRowMeasure& measure, const TRowFonts& fonts);
+    int DrawRow(QStringView row, const TRowMeasure& measure, const TRowFonts& fonts);
     // The part of each character of the line being printed, and a row's runs of one part.
     std::vector<std::uint8_t> rowParts_;
     struct TRowRun {

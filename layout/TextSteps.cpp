@@ -5,17 +5,21 @@
 namespace vellix {
 
 QString ExpandTabs(const QString& line, int n) {
-    if (!line.contains(u'\t')) return line;
+    qsizetype tab = line.indexOf(u'\t');
+    if (tab < 0) return line;
     n = std::clamp(n, 0, 10);
-    QString out;
-    out.reserve(line.size() + line.count(u'\t') * n);
-    const QString blanks(n, u' ');
-    for (QChar c : line) {
-        if (c == u'\t')
-            out += blanks;
-        else
-            out += c;
+    // The text between tabs is copied a stretch at a time into a string of the final size.
+    QString out(line.size() + line.count(u'\t') * (n - 1), Qt::Uninitialized);
+    const QChar* from = line.constData();
+    QChar* to = out.data();
+    qsizetype start = 0;
+    while (tab >= 0) {
+        to = std::copy(from + start, from + tab, to);
+        to = std::fill_n(to, n, QChar(u' '));
+        start = tab + 1;
+        tab = line.indexOf(u'\t', start);
     }
+    std::copy(from + start, from + line.size(), to);
     return out;
 }
 

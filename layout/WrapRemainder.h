@@ -26,9 +26,11 @@ public:
     // The first characters of the remainder, at least `least` of them (or all there are),
     // and beyond them every character up to the first one that makes the row as wide as
     // `maxWidth`, plus `beyond` more. Within that window a row's fit, break and indent are
-    // the same as on the whole remainder.
-    QString Window(qsizetype least, const TRowMeasure& measure, int maxWidth,
-                   qsizetype beyond) const;
+    // the same as on the whole remainder. `fit` receives the window's fitting prefix
+    // (TRowMeasure::FittingPrefix), which deciding the window measures anyway. The view
+    // lasts until the next Window (it is the source line itself while no front is carried).
+    QStringView Window(qsizetype least, const TRowMeasure& measure, int maxWidth,
+                       qsizetype beyond, int& fit);
 
     // The whole remainder as one string.
     QString Whole() const { return Left(Size()); }
@@ -38,9 +40,13 @@ public:
 
 private:
     QString Left(qsizetype count) const;
+    // The same, without a string of its own where the front alone or the source holds it.
+    QStringView LeftView(qsizetype count);
 
     QString front_;
     QStringView rest_;
+    // Where a window of the front and the source is put together, kept for the next row.
+    QString window_;
 };
 
 } // namespace vellix

@@ -66,6 +66,10 @@ QString TVirtCanvas::Text(TTextRef ref) const {
 }
 
 void TVirtCanvas::TextOut(int x, int y, const QString& text) {
+    TextOut(x, y, QStringView(text));
+}
+
+void TVirtCanvas::TextOut(int x, int y, QStringView text) {
     Append(rec::TextOut{C(x), C(y), Store(text)});
 }
 

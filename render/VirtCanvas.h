@@ -86,6 +86,8 @@ public:
 
     // Recording.
     void TextOut(int x, int y, const QString& text);
+    // The same for part of a longer text, which needs no string of its own to be recorded.
+    void TextOut(int x, int y, QStringView text);
     void LineTo(int x, int y);
     void MoveTo(int x, int y);
     void SetPenPos(int x, int y);

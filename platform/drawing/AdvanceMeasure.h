@@ -24,6 +24,8 @@ public:
     }
 
     int TextWidth(QStringView text) const;
+    // The width of `count` copies of c: TextWidth of such a text, without the text.
+    int RunWidth(char16_t c, qsizetype count) const;
 
     // The largest n (0..length) whose prefix of n characters is narrower than maxWidth;
     // -1 when even the empty prefix is not. Stops at the first prefix that is too wide, so
@@ -41,6 +43,12 @@ protected:
     // A measure that keeps the advances of Latin-1 characters (negative while not measured)
     // shows them here, so AdvanceOf can read them directly.
     const double* latin_ = nullptr;
+
+private:
+    // The widest advance of a Latin-1 character, all of them measured on the first call;
+    // negative when some advance is negative (no bound is taken from the table then).
+    double LatinCeiling() const;
+    mutable double latinCeiling_ = -2;
 };
 
 } // namespace vellix

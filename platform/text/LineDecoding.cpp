@@ -40,23 +40,18 @@ template <class Line> void EachLine(QByteArrayView text, Line line) {
 }
 
 bool AllAscii(QByteArrayView bytes) {
-    for (const char c : bytes)
-        if (static_cast<unsigned char>(c) >= 0x80) return false;
-    return true;
-}
-
-// Bytes Windows-1252 maps beyond Latin-1 (0x80..0x9F).
-bool HasHighControls(QByteArrayView bytes) {
-    for (const char c : bytes) {
-        const auto u = static_cast<unsigned char>(c);
-        if (u >= 0x80 && u <= 0x9F) return true;
-    }
-    return false;
+    return IsAscii(bytes);
 }
 
 void AppendWindows1252Lines(QByteArrayView bytes, TSourceLines& lines) {
+    // Nearly every piece has no byte where the code page differs from Latin-1: its lines
+    // are kept as they are, without a look at each one.
+    if (!HasWindows1252Extras(bytes)) {
+        EachLine(bytes, [&](QByteArrayView line) { lines.AppendLatin1(line); });
+        return;
+    }
     EachLine(bytes, [&](QByteArrayView line) {
-        if (HasHighControls(line))
+        if (HasWindows1252Extras(line))
             lines.Append(DecodeWindows1252(line));
         else
             lines.AppendLatin1(line);
@@ -101,21 +96,27 @@ public:
         for (;;) {
             const qsizetype cut = carry_.lastIndexOf('\n');
             if (cut >= 0 && (carry_.size() >= kPiece || end_)) {
-                piece = carry_.left(cut + 1);
-                carry_.remove(0, cut + 1);
+                // The piece is the carried bytes themselves cut after their last line end:
+                // only the part line after it is copied, to be carried on.
+                QByteArray rest = carry_.sliced(cut + 1);
+                carry_.truncate(cut + 1);
+                piece = std::exchange(carry_, std::move(rest));
                 return true;
             }
             if (end_) {
                 piece = std::exchange(carry_, {});
                 return !piece.isEmpty();
             }
-            const QByteArray more = file_.read(kPiece);
-            if (more.isEmpty()) {
+            // Read straight onto the end of what is carried.
+            const qsizetype had = carry_.size();
+            carry_.resize(had + kPiece);
+            const qint64 got = file_.read(carry_.data() + had, kPiece);
+            carry_.resize(had + std::max<qint64>(got, 0));
+            if (got <= 0) {
                 end_ = true;
                 failed_ = file_.error() != QFileDevice::NoError;
                 if (failed_) return false;
             }
-            carry_ += more;
         }
     }
     bool Failed() const { return failed_; }
@@ -145,8 +146,12 @@ std::optional<TSourceLines> ReadFileLines(QFileDevice& file, const TCodePage& co
         bool valid = true;
         TPieces pieces(file);
         while (pieces.Next(piece)) {
-            ascii = ascii && AllAscii(piece);
-            valid = valid && IsValidUtf8(piece);
+            // Plain ASCII is valid UTF-8, and once the file is known not to be UTF-8 the
+            // rest is only read through (for a read error), not looked at.
+            if (!valid) continue;
+            const bool plain = AllAscii(piece);
+            ascii = ascii && plain;
+            valid = plain || IsValidUtf8(piece);
         }
         if (pieces.Failed() || !file.seek(start)) return std::nullopt;
         utf8 = !ascii && valid;

@@ -14,6 +14,11 @@ int Pos(QStringView needle, QStringView haystack);
 // lie inside the window.
 int PosInWindow(QStringView needle, QStringView haystack, int window);
 
+// 0-based index of the first c in text at or after `from`; -1 when there is none.
+qsizetype IndexOf(QStringView text, char16_t c, qsizetype from = 0);
+// The same for the first that is a or b.
+qsizetype IndexOfEither(QStringView text, char16_t a, char16_t b, qsizetype from = 0);
+
 // True when needle occurs anywhere in haystack.
 inline bool Contains(QStringView haystack, QStringView needle) {
     return Pos(needle, haystack) > 0;

@@ -12,6 +12,12 @@ namespace vellix {
 // True when every character is Latin-1 (U+0000 to U+00FF), so one byte holds each.
 bool IsLatin1(QStringView text);
 
+// True when every byte is below 0x80.
+bool IsAscii(QByteArrayView bytes);
+
+// True when a byte lies in 0x80..0x9F, where Windows-1252 differs from Latin-1.
+bool HasWindows1252Extras(QByteArrayView bytes);
+
 // Appends Latin-1 text to `out`, a byte a character, without a string in between.
 void AppendLatin1(QByteArray& out, QStringView latin1);
 

@@ -45,8 +45,24 @@ int ReferenceClassifyLine(const QString& stripped) {
     return kind;
 }
 
+// Every keyword the line holds is looked at in turn, the last found naming the procedure.
+QString ReferenceProcedureName(const QString& line) {
+    QString name;
+    for (QStringView keyword : {u"Function ", u"Private Function ", u"Public Function ", u"Sub ",
+                                u"Public Sub ", u"Private Sub ", u"Property "}) {
+        const int pos = Pos(keyword, line);
+        if (pos == 0) continue;
+        const qsizetype at = pos - 1;
+        const qsizetype from = at + keyword.size() - 1;
+        const qsizetype paren = line.indexOf(u'(', at + keyword.size());
+        name = paren < 0 ? QString() : TrimSpaces(line.mid(from, paren - from));
+    }
+    return name;
+}
+
 void ExpectSameAnswers(const QString& line) {
     EXPECT_EQ(IsProcedureHead(line), ReferenceIsProcedureHead(line)) << line.toStdString();
+    EXPECT_EQ(ProcedureName(line), ReferenceProcedureName(line)) << line.toStdString();
     const QString stripped = StripComment(line);
     EXPECT_EQ(ClassifyLine(stripped), ReferenceClassifyLine(stripped)) << line.toStdString();
 }
@@ -69,6 +85,11 @@ TEST(KeywordTests, TrickyLinesGetTheRulesAnswers) {
         "Public Function F () As Long",
         "Property Get P ()",
         "Friend Sub S ()",
+        "Public Function Sub X (a)",
+        "Private Sub Function Y (b)",
+        "Property Let Z (v) ' Sub W (x)",
+        "Sub NoParen",
+        "Function F (x) Sub G",
         "SubMain",
         "xSub Main",
         "Functions ",

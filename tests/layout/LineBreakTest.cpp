@@ -22,6 +22,17 @@ TEST(LineBreak, WidthsAreSummedAndRoundedOnce) {
     EXPECT_TRUE(seven.Fits(u"abcd", 35));
 }
 
+TEST(LineBreak, ARunIsAsWideAsItsText) {
+    // Summed one by one like any text (a product need not end in the same last bit): the
+    // bracket indents measure runs of blanks so.
+    for (const double advance : {0.1, 2.5, 7.3}) {
+        const test::FixedMeasure measure(advance);
+        for (int n = 0; n <= 200; ++n)
+            EXPECT_EQ(measure.RunWidth(u' ', n), measure.TextWidth(QString(n, u' ')))
+                << advance << " x " << n;
+    }
+}
+
 TEST(LineBreak, FindBreak) {
     const test::FixedMeasure measure(10);
     const struct {

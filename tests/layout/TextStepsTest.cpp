@@ -13,7 +13,9 @@ TEST(TextSteps, ExpandTabs) {
         {"a\tb", 3, "a   b"},  {"a\tb", 0, "ab"},
         {"\t\tx", 2, "    x"}, {"a\tb", 12, "a          b"},
         {"a\tb", -4, "ab"},    {"no tabs", 3, "no tabs"},
-        {"", 3, ""},
+        {"", 3, ""},           {"\t", 0, ""},
+        {"\ta\t", 2, "  a  "},  {"a\t\t", 1, "a  "},
+        {"\t\t", 3, "      "},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ExpandTabs(c.line, c.n), QString(c.expanded)) << c.line << " n=" << c.n;

@@ -39,3 +39,28 @@ TEST(Pos, WindowHoldsTheWholeNeedle) {
     EXPECT_EQ(PosInWindow(u"Sub ", u"Sub", 20), 0);
     EXPECT_EQ(PosInWindow(u"Sub ", u"Sub X", 0), 0);
 }
+
+TEST(Pos, CharactersAreFoundAnywhereInTheBlocks) {
+    // The searches pass over blocks of the text that lack the character: one found wherever
+    // it stands, the first of several, from any starting point.
+    for (const qsizetype length : {1, 31, 32, 33, 64, 65, 200}) {
+        for (qsizetype at = 0; at < length; ++at) {
+            QString text(length, u'x');
+            text[at] = u'*';
+            EXPECT_EQ(IndexOf(text, u'*'), at) << length << " " << at;
+            EXPECT_EQ(IndexOf(text, u'*', at), at);
+            EXPECT_EQ(IndexOf(text, u'*', at + 1), -1);
+            EXPECT_EQ(IndexOfEither(text, u'"', u'*'), at);
+            EXPECT_EQ(IndexOfEither(text, u'*', u'"', at + 1), -1);
+            EXPECT_EQ(Pos(u"*", text), at + 1);
+            if (at + 40 < length) {
+                text[at + 40] = u'"';
+                EXPECT_EQ(IndexOfEither(text, u'"', u'\'', at), at + 40);
+                EXPECT_EQ(IndexOfEither(text, u'*', u'"', at + 1), at + 40);
+            }
+        }
+    }
+    EXPECT_EQ(IndexOf(u"", u'x'), -1);
+    EXPECT_EQ(IndexOf(u"abc", u'a', -5), 0);
+    EXPECT_EQ(IndexOf(u"abc", u'c', 7), -1);
+}

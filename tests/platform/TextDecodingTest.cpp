@@ -64,3 +64,50 @@ TEST(TextDecoding, PlainAsciiAndNulBytesSurvive) {
     ASSERT_EQ(text.size(), 3);
     EXPECT_EQ(text[1].unicode(), 0);
 }
+
+// The scans read the text in blocks: one character that differs must be found wherever it
+// stands, at the start, inside or at the end of a block, in the last partial block, or beyond
+// the first long stretch, and the text around it must come out unchanged.
+TEST(TextDecoding, ScansFindOneCharacterAnywhereInTheBlocks) {
+    for (const qsizetype length : {1, 31, 32, 33, 64, 255, 256, 257, 300, 1000}) {
+        for (qsizetype at = 0; at < length; ++at) {
+            const QString where = QStringLiteral("length %1, at %2").arg(length).arg(at);
+            QByteArray bytes(length, 'a');
+            EXPECT_TRUE(IsAscii(bytes)) << qPrintable(where);
+            EXPECT_FALSE(HasWindows1252Extras(bytes)) << qPrintable(where);
+            bytes[at] = '\xE9';
+            EXPECT_FALSE(IsAscii(bytes)) << qPrintable(where);
+            EXPECT_FALSE(HasWindows1252Extras(bytes)) << qPrintable(where);
+            EXPECT_FALSE(IsValidUtf8(bytes)) << qPrintable(where) << ": a lone lead byte";
+            bytes[at] = '\x9F';
+            EXPECT_TRUE(HasWindows1252Extras(bytes)) << qPrintable(where);
+            bytes[at] = '\x7F';
+            EXPECT_TRUE(IsAscii(bytes)) << qPrintable(where);
+
+            QString text(length, u'b');
+            text[at] = QChar(0xFF);
+            EXPECT_TRUE(IsLatin1(text)) << qPrintable(where);
+            QByteArray narrow("prefix");
+            AppendLatin1(narrow, text);
+            EXPECT_EQ(narrow, "prefix" + text.toLatin1()) << qPrintable(where);
+            text[at] = QChar(0x100);
+            EXPECT_FALSE(IsLatin1(text)) << qPrintable(where);
+            text[at] = QChar(0xD83D); // a surrogate: two units, neither of them Latin-1
+            EXPECT_FALSE(IsLatin1(text)) << qPrintable(where);
+        }
+    }
+    EXPECT_TRUE(IsAscii(QByteArrayView()));
+    EXPECT_TRUE(IsLatin1(QStringView()));
+}
+
+TEST(TextDecoding, Utf8SequencesAfterLongAsciiRunsAreChecked) {
+    // A sequence straddling a block's end, and a bad one after a block of plain text.
+    for (const qsizetype run : {0, 30, 31, 32, 33, 63, 64, 200}) {
+        const QByteArray ascii(run, 'x');
+        EXPECT_TRUE(IsValidUtf8(ascii + "\xC3\xA9" + ascii)) << run;
+        EXPECT_TRUE(IsValidUtf8(ascii + "\xF0\x9F\x98\x80" + ascii)) << run;
+        EXPECT_FALSE(IsValidUtf8(ascii + "\xC3" + ascii)) << run;
+        EXPECT_FALSE(IsValidUtf8(ascii + "\xED\xA0\x80" + ascii)) << run << ": a surrogate";
+        EXPECT_FALSE(IsValidUtf8(ascii + "\xC0\xAF")) << run << ": an overlong form";
+    }
+}
