@@ -52,7 +52,7 @@ class TTextMetrics;
 // anything up: its resource (-1 when the character takes the general way: not drawn,
 // not mapped, or a one-byte code; -2 before it is first met), its glyph, the bytes of its
 // code as a string holds them (escaped), its advance, and whether the resource's width of
-// the glyph is that advance already (then the reader needs no shift after it).
+// the glyph was found to be that advance (then the reader needs no shift after it).
 struct TPdfFastLatin {
     std::int32_t Resource = -2;
     std::uint16_t Glyph = 0;

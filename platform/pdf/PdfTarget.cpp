@@ -434,72 +434,34 @@ int TPdfTarget::LatinRun(TPdfTextFont& font, QStringView text, double& pen, bool
     if (units[0] >= font.Fast.size()) return -1;
     const int resource = FastLatin(font, units[0]).Resource;
     if (resource < 0) return -1;
+    const double* widths = document_.Fonts().Widths(resource);
     std::string& bytes = run_.Data();
     bytes.push_back('(');
     char* out = MakeRoom(bytes, 1, static_cast<std::size_t>(length), 2);
 
     // Nearly always every glyph's width is its advance already: the reader stays where the
     // layout puts the glyphs (the same sums in the same order), so no shift can arise, and
-    // the string is written in one pass. Where the text ends matters only to an underline.
+    // the string is written in one pass. A glyph whose width is not settled yet, or is
+    // another (a face shared with a font of other advances), takes the general way, which
+    // settles it and shifts where it must. Where the text ends matters only to an underline.
     double end = pen;
-    qsizetype i = 0;
-    for (; i < length; ++i) {
+    for (qsizetype i = 0; i < length; ++i) {
         if (units[i] >= font.Fast.size()) return -1;
-        const TPdfFastLatin& fast = FastLatin(font, units[i]);
+        TPdfFastLatin& fast = FastLatin(font, units[i]);
         if (fast.Resource != resource) return -1;
-        if (!fast.Settled) break;
+        // A resource's width, once set, stays: a glyph found settled needs no look again.
+        if (!fast.Settled) {
+            if (widths[fast.Glyph] != fast.Advance) return -1;
+            fast.Settled = true;
+        }
         // Four bytes copied whatever the length: the room holds four for each glyph.
         std::memcpy(out, fast.Code, sizeof fast.Code);
         out += fast.CodeLength;
         if (needPen) end += fast.Advance;
     }
-    if (i == length) {
-        bytes.resize(static_cast<std::size_t>(out - bytes.data()));
-        bytes.append(")Tj\n");
-        pen = end;
-        return resource;
-    }
-    // A glyph not settled yet: the rest must go the fast way too, and is met now, before
-    // the widths are read.
-    for (qsizetype j = i; j < length; ++j) {
-        if (units[j] >= font.Fast.size()) return -1;
-        if (FastLatin(font, units[j]).Resource != resource) return -1;
-    }
-    out = bytes.data() + 1;
-
-    // Otherwise as Glyphs writes a run of one resource, settling each glyph's width.
-    TPdfFonts& fonts = document_.Fonts();
-    const double size = fonts.PixelSize(resource);
-    double* widths = fonts.Widths(resource);
-    bool shifted = false;
-    double reader = pen;
-    for (i = 0; i < length; ++i) {
-        TPdfFastLatin& fast = font.Fast[units[i]];
-        const double drift = reader - pen;
-        if (std::abs(drift) > 1e-4) {
-            bytes.resize(static_cast<std::size_t>(out - bytes.data()));
-            bytes.push_back(')');
-            run_.Real(drift * 1000 / size);
-            bytes.push_back('(');
-            out = MakeRoom(bytes, bytes.size(), static_cast<std::size_t>(length - i), 2);
-            shifted = true;
-            reader = pen;
-        }
-        std::memcpy(out, fast.Code, sizeof fast.Code);
-        out += fast.CodeLength;
-        double& width = widths[fast.Glyph];
-        if (std::isnan(width)) width = fast.Advance;
-        fast.Settled = width == fast.Advance;
-        reader += width;
-        pen += fast.Advance;
-    }
     bytes.resize(static_cast<std::size_t>(out - bytes.data()));
-    if (shifted) {
-        bytes.insert(bytes.begin(), '[');
-        bytes.append(")]TJ\n");
-    } else {
-        bytes.append(")Tj\n");
-    }
+    bytes.append(")Tj\n");
+    pen = end;
     return resource;
 }
 
