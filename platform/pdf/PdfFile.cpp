@@ -161,14 +161,17 @@ void TPdfFile::WriteStream(int number, std::string_view entries, std::string_vie
     Put("\nendstream\nendobj\n");
 }
 
-void TPdfFile::CompressAndWrite(int number, std::string_view entries, std::string_view data) {
-    const std::string packed = Deflate(data);
+void TPdfFile::CompressNow(int number, std::string_view entries, std::string_view data) {
+    std::string packed = Deflate(data);
     // Compression fails only when it cannot get memory; the file would be damaged.
     if (packed.empty()) {
         failed_ = true;
         return;
     }
-    WriteStream(number, entries, packed, true);
+    if (waiting_.empty())
+        WriteStream(number, entries, packed, true);
+    else
+        Enqueue(TKind::Compressed, number, entries, std::move(packed));
 }
 
 void TPdfFile::Enqueue(TKind kind, int number, std::string_view head, std::string data) {
@@ -194,7 +197,7 @@ void TPdfFile::WriteReady(std::size_t room) {
             std::optional<std::string> packed = wait ? queue_->Pop() : queue_->TryPop();
             if (!packed) break;
             if (packed->empty())
-                failed_ = true; // as CompressAndWrite
+                failed_ = true; // as CompressNow
             else
                 WriteStream(front.Number, front.Head, *packed, true);
         } else if (front.Kind != TKind::Object) {
@@ -228,12 +231,10 @@ void TPdfFile::Stream(int number, std::string_view entries, std::string_view dat
     compress = compress && data.size() >= kCompressedStreamSize;
     if (Queued(compress, data.size()))
         Enqueue(TKind::Packed, number, entries, std::string(data));
-    else if (waiting_.empty() && compress)
-        CompressAndWrite(number, entries, data);
+    else if (compress)
+        CompressNow(number, entries, data);
     else if (waiting_.empty())
         WriteStream(number, entries, data, false);
-    else if (compress)
-        EnqueueCompressed(number, entries, data);
     else
         Enqueue(TKind::Stream, number, entries, std::string(data));
 }
@@ -247,16 +248,6 @@ void TPdfFile::Stream(int number, std::string_view entries, std::string&& data, 
         Enqueue(TKind::Stream, number, entries, std::move(data));
     else
         Stream(number, entries, std::string_view(data), compress);
-}
-
-void TPdfFile::EnqueueCompressed(int number, std::string_view entries, std::string_view data) {
-    std::string packed = Deflate(data);
-    // As CompressAndWrite: only a compression without memory gives nothing.
-    if (packed.empty()) {
-        failed_ = true;
-        return;
-    }
-    Enqueue(TKind::Compressed, number, entries, std::move(packed));
 }
 
 bool TPdfFile::Close(int root, int info) {

@@ -78,8 +78,6 @@ private:
     bool Known(int number) const;
     // Whether a stream of that size goes to the workers.
     bool Queued(bool compress, std::size_t size) const;
-    // Compresses the stream at once and puts it in line behind those being compressed.
-    void EnqueueCompressed(int number, std::string_view entries, std::string_view data);
     void Begin(int number);
     void Put(std::string_view bytes);
     void Flush();
@@ -87,7 +85,8 @@ private:
     void FailWrite();
     void WriteObject(int number, std::string_view body);
     void WriteStream(int number, std::string_view entries, std::string_view data, bool packed);
-    void CompressAndWrite(int number, std::string_view entries, std::string_view data);
+    // Compresses the stream on this thread: written at once, or put in line when others wait.
+    void CompressNow(int number, std::string_view entries, std::string_view data);
     void Enqueue(TKind kind, int number, std::string_view head, std::string data);
     // Writes what waits at the front and is ready; first waits for the front as long as
     // more than `room` streams are being compressed.
