@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
+#include <iterator>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -90,14 +91,11 @@ struct TWriter {
             break;
         }
         }
-        if (handsBack)
-            LetGo(page.Canvas->TakeRecords());
-        else
-            page.Canvas->ReleaseRecords();
+        LetGo(page.Canvas->TakeRecords());
         return true;
     }
 
-    // Records replayed and done with. Made on the layout's thread, they are freed there
+    // Records replayed and done with: freed now, or kept to be freed on the layout's thread
     // (see handsBack).
     void LetGo(std::unique_ptr<TVirtCanvas> records) {
         if (handsBack) spent.push_back(std::move(records));
@@ -170,8 +168,8 @@ struct TPdfPageStream::TState {
             taken.clear();
             if (!own.spent.empty()) {
                 const std::lock_guard lock(guard);
-                for (auto& records : own.spent)
-                    spent.push_back(std::move(records));
+                spent.insert(spent.end(), std::make_move_iterator(own.spent.begin()),
+                             std::make_move_iterator(own.spent.end()));
                 own.spent.clear();
             }
         }

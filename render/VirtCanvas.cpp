@@ -279,16 +279,6 @@ void TVirtCanvas::Squeeze(std::size_t spareRecords) {
     extents_.shrink_to_fit();
 }
 
-void TVirtCanvas::ReleaseRecords() {
-    std::vector<TDrawRecord>().swap(records_);
-    narrowPool_ = QByteArray();
-    widePool_ = QString();
-    std::vector<TFont>().swap(fonts_);
-    std::vector<TPen>().swap(pens_);
-    std::vector<TBrush>().swap(brushes_);
-    std::vector<TExtent>().swap(extents_);
-}
-
 std::unique_ptr<TVirtCanvas> TVirtCanvas::TakeRecords() {
     auto part = std::make_unique<TVirtCanvas>();
     part->records_ = std::exchange(records_, {});

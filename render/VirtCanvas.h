@@ -149,12 +149,10 @@ public:
     // Gives back the room kept for further records but room for `spareRecords` more; the
     // page store calls it when a page is finished, with the room its brackets will take.
     void Squeeze(std::size_t spareRecords = 0);
-    // Lets go of every record with what it refers to, for a page that has been written out
-    // for good; the running style and the sizes stay.
-    void ReleaseRecords();
     // Moves the records so far, with what they refer to, into a canvas of their own with
-    // this one's sizes and running style (a page written in parts replays them now); this
-    // canvas goes on recording from its running style, as if nothing had been taken.
+    // this one's sizes and running style (a page written in parts replays them now; a page
+    // written for good lets them go); this canvas goes on recording from its running style,
+    // as if nothing had been taken.
     std::unique_ptr<TVirtCanvas> TakeRecords();
     // Whether every record draws lines only (pens, moves, lines): such records claim no
     // font, glyph, picture or pattern, so they may be written after later pages.
