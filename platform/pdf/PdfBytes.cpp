@@ -172,20 +172,37 @@ TPdfBytes& TPdfBytes::Name(std::string_view name) {
     return *this;
 }
 
-TPdfBytes& TPdfBytes::Literal(std::string_view bytes) {
-    data_.push_back('(');
-    for (char c : bytes) {
-        if (c == '(' || c == ')' || c == '\\') {
-            data_.push_back('\\');
-            data_.push_back(c);
-        } else if (c == '\r') {
-            // A bare CR inside a string reads back as LF.
-            data_.append("\\r");
-        } else {
-            data_.push_back(c);
-        }
+char* TPdfBytes::PutEscaped(char* out, char byte) {
+    if (byte == '(' || byte == ')' || byte == '\\') {
+        *out++ = '\\';
+        *out++ = byte;
+    } else if (byte == '\r') {
+        // A bare CR inside a string reads back as LF.
+        *out++ = '\\';
+        *out++ = 'r';
+    } else {
+        *out++ = byte;
     }
-    data_.push_back(')');
+    return out;
+}
+
+namespace {
+// "(...)" of `count` bytes, each given by `byteAt`, escaped.
+template <class ByteAt>
+void AppendLiteral(std::string& data, std::size_t count, ByteAt byteAt) {
+    const std::size_t start = data.size();
+    data.resize(start + 2 + 2 * count);
+    char* out = data.data() + start;
+    *out++ = '(';
+    for (std::size_t i = 0; i < count; ++i)
+        out = TPdfBytes::PutEscaped(out, byteAt(i));
+    *out++ = ')';
+    data.resize(static_cast<std::size_t>(out - data.data()));
+}
+} // namespace
+
+TPdfBytes& TPdfBytes::Literal(std::string_view bytes) {
+    AppendLiteral(data_, bytes.size(), [&](std::size_t i) { return bytes[i]; });
     return *this;
 }
 
@@ -208,13 +225,9 @@ TPdfBytes& TPdfBytes::Text(const QString& text) {
     if (plain) {
         // Escaped straight from the text: a listing's outline and page labels are tens of
         // thousands of these.
-        data_.push_back('(');
-        for (const QChar c : text) {
-            const char byte = static_cast<char>(c.unicode());
-            if (byte == '(' || byte == ')' || byte == '\\') data_.push_back('\\');
-            data_.push_back(byte);
-        }
-        data_.push_back(')');
+        const QChar* chars = text.constData();
+        AppendLiteral(data_, static_cast<std::size_t>(text.size()),
+                      [&](std::size_t i) { return static_cast<char>(chars[i].unicode()); });
         return *this;
     }
     std::string bytes = "\xFE\xFF";

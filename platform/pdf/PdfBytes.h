@@ -32,6 +32,9 @@ public:
     TPdfBytes& Name(std::string_view name);
     // "(...)" holding the bytes as they are, with the delimiters escaped.
     TPdfBytes& Literal(std::string_view bytes);
+    // One byte of a literal string at `out`, escaped where a reader would take it for
+    // something else (two bytes at most); gives its end.
+    static char* PutEscaped(char* out, char byte);
     // A text string: printable ASCII as a literal (the same bytes in the PDF's own encoding,
     // a quarter of the size), anything else in UTF-16BE with its byte order mark, in hex; an
     // unpaired surrogate becomes the replacement character.

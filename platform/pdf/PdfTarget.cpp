@@ -24,23 +24,9 @@ constexpr double kSyntheticSlant = 0.2126;
 // Two bytes at most for each byte of a code, once escaped.
 constexpr std::size_t kEscapedBytes = 2;
 
-char* PutByte(char* out, char byte) {
-    if (byte == '(' || byte == ')' || byte == '\\') {
-        *out++ = '\\';
-        *out++ = byte;
-    } else if (byte == '\r') {
-        // A bare CR inside a string reads back as LF.
-        *out++ = '\\';
-        *out++ = 'r';
-    } else {
-        *out++ = byte;
-    }
-    return out;
-}
-
 char* PutCode(char* out, std::uint16_t code, int bytes) {
-    if (bytes == 2) out = PutByte(out, static_cast<char>(code >> 8));
-    return PutByte(out, static_cast<char>(code & 0xFF));
+    if (bytes == 2) out = TPdfBytes::PutEscaped(out, static_cast<char>(code >> 8));
+    return TPdfBytes::PutEscaped(out, static_cast<char>(code & 0xFF));
 }
 
 // Room at the end of `bytes` for `glyphs` codes; where to write the next one.
