@@ -229,12 +229,14 @@ TEST_F(MainWindowLayout, TheFirstKeyAfterTheOpenDialogReachesTheWindow) {
         QCompleter* completer = name->completer();
         // The folder's names come from a thread; on a busy machine they may come after the
         // last key, when the list is no longer asked for by typing, so it is asked for here.
+        // Under the sanitizers on a loaded machine they have come after more than five
+        // seconds.
         listShown = QTest::qWaitFor(
             [&] {
                 if (!completer->popup()->isVisible()) completer->complete();
                 return completer->popup()->isVisible();
             },
-            5000);
+            30000);
         if (listShown) QTest::keyClick(completer->popup(), Qt::Key_Return);
         if (od->isVisible()) od->reject();
     });
